@@ -6,3 +6,4 @@
 // These would rename operations of our own classes.
 #undef GetClassName
 #undef GetObject
+#undef LoadBitmap

@@ -14,12 +14,12 @@ namespace vasko {
 class FileAccess;
 
 // The file's bytes up to the first zero. Never throws.
-bool ReadTextFile(FileAccess* access, const std::wstring& file_name, std::string& text) noexcept;
+bool ReadTextFile(const FileAccess* access, const std::wstring& file_name, std::string& text) noexcept;
 
 class JsonHelper {
  public:
   // Null when the file cannot be read or parsed. An empty file is a document whose value is null.
-  static std::unique_ptr<JsonHelper> Load(FileAccess* access, const std::wstring& file_name);
+  static std::unique_ptr<JsonHelper> Load(const FileAccess* access, const std::wstring& file_name);
   // Parses up to the first zero byte. Null for no bytes and on every failure. `name` is for the message.
   static std::unique_ptr<JsonHelper> FromBytes(ByteView bytes, const std::wstring& name) noexcept;
 

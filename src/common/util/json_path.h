@@ -19,9 +19,9 @@ inline JsonPathArguments MakeJsonIndexArguments(int index) { return JsonPathArgu
 // Stands in for Json::Path, which throws on a step into another kind and keeps an argument that does not fit.
 class JsonPath {
  public:
-  // Placeholders take the first five arguments in order. One that gets none, or one of the other kind, adds
-  // no step. A path with a broken or negative index leads nowhere.
-  explicit JsonPath(std::string_view utf8_path, const JsonPathArguments& arguments = {});
+  // The path is UTF-8. Placeholders take the first five arguments in order; one that gets none, or one of the
+  // other kind, adds no step. A path with a broken or negative index leads nowhere.
+  explicit JsonPath(std::string_view path, const JsonPathArguments& arguments = {});
 
   // A null value when the path leads nowhere.
   const Json::Value& Resolve(const Json::Value& root) const;
@@ -29,7 +29,9 @@ class JsonPath {
   Json::Value* Make(Json::Value& root) const;
 
  private:
-  void AddIndex(std::string_view digits);
+  friend JsonPath MakeJsonPath(std::wstring_view path, const JsonPathArguments& arguments);
+
+  void AddIndex(int index);
 
   std::vector<std::variant<std::string, Json::ArrayIndex>> steps_;
   bool broken_ = false;

@@ -9,6 +9,7 @@
 
 #include "common/util/guards.h"
 #include "common/util/make_shared.h"
+#include "container/di_product.h"
 
 namespace vasko {
 
@@ -31,10 +32,9 @@ class CommandArgs {
   std::vector<Argument> arguments_;
 };
 
-class Command {
+class Command : public DIProduct {
  public:
   explicit Command(std::shared_ptr<CommandArgs> call) : call_(std::move(call)) {}
-  virtual ~Command() = default;
 
   // Adds a command at the end of the chain.
   void Append(std::shared_ptr<Command> command);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/util/unique_handle.h"
+#include "container/di_product.h"
 #include "gui/component_geometry.h"
 #include "gui/components/component_site.h"
 #include "gui/control_id_pool.h"
@@ -32,12 +33,12 @@ bool IsEscapeKeyDown(UINT message, WPARAM wparam, LPARAM lparam);
 //
 // Two things decide what the user sees, independently of each other: the state (enabled, disabled or hidden),
 // which follows the feature, and whether the component is shown or concealed, which follows its surroundings.
-class GuiComponent : public std::enable_shared_from_this<GuiComponent> {
+class GuiComponent : public DIProduct, public std::enable_shared_from_this<GuiComponent> {
  public:
   // As a control id: take one from the site's pool. Without a pool it stays the id.
   static constexpr WORD kIdFromPool = ControlIdPool::kFallbackId;
 
-  virtual ~GuiComponent();
+  ~GuiComponent() override;
   GuiComponent(const GuiComponent&) = delete;
   GuiComponent& operator=(const GuiComponent&) = delete;
 

@@ -1,0 +1,71 @@
+// The base of the coordinators of valued features.
+#include "gui/coordinators/value_coordinator.h"
+
+#include "common/host/borrowed.h"
+#include "gui/components/gui_component.h"
+#include "gui/screen_if.h"
+#include "model/screen_model.h"
+
+namespace vasko {
+
+void ValueCoordinator::RegisterFeature(bool is_string) {
+  if (!Model()) return;
+  Register();
+  Model()->RegisterFeature(GetName(), is_string);
+}
+
+void ValueCoordinator::Initialize() {
+  UpdateState();
+  InitGui();
+}
+
+void ValueCoordinator::OnGuiChanged() {
+  if (!attached_) return;
+  const ReadResult result = ReadGuiValue();
+  if (result == ReadResult::Accepted) NotifyPropertySheetChanged(PageWindow());
+  if (result == ReadResult::Refused) RestoreGuiValue();
+}
+
+void ValueCoordinator::OnModelChanged() {
+  if (!attached_) {
+    if (whole_gui_) whole_gui_->Conceal();
+    return;
+  }
+  const SharedFeature record = Model()->GetFeature(GetName());
+  if (!record || record->hidden) {
+    if (whole_gui_) whole_gui_->SetHidden();
+    return;
+  }
+  current_value_ = CopyText(record->current_value);
+  SetWholeGuiUsable(!record->disabled && !record->locked);
+  ShowValue(*record);
+}
+
+void ValueCoordinator::UpdateState() {
+  if (!Model()) return;
+  attached_ = Model()->Knows(GetName());
+  if (!whole_gui_) return;
+  if (!attached_) {
+    whole_gui_->SetHidden();
+    whole_gui_->Conceal();
+    return;
+  }
+  const SharedFeature record = Model()->GetFeature(GetName());
+  if (!record || record->hidden) {
+    whole_gui_->SetHidden();
+  } else {
+    SetWholeGuiUsable(!record->disabled);
+  }
+  whole_gui_->Show();
+}
+
+void ValueCoordinator::SetWholeGuiUsable(bool usable) {
+  if (!whole_gui_) return;
+  if (usable) {
+    whole_gui_->SetEnabled();
+  } else {
+    whole_gui_->SetDisabled(false);
+  }
+}
+
+}  // namespace vasko

@@ -1,0 +1,18 @@
+// The element types that layouts can use.
+#pragma once
+
+#include "container/component_builder.h"
+
+namespace vasko {
+
+class DIContainerRepository;
+
+void RegisterComponentFactories(DIContainerRepository& repository);
+
+// Each is defined beside its builder.
+extern const ComponentFactory kDialogFactory;
+extern const ComponentFactory kGroupBoxFactory;
+extern const ComponentFactory kLineFactory;
+extern const ComponentFactory kStaticTextFactory;
+
+}  // namespace vasko

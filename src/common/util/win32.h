@@ -7,3 +7,8 @@
 #undef GetClassName
 #undef GetObject
 #undef LoadBitmap
+#undef GetPrinterData
+#undef GetPrinterDataEx
+#undef GetPrinterDriver
+#undef SetPrinterData
+#undef SetPrinterDataEx

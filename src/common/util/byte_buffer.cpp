@@ -84,12 +84,18 @@ std::optional<std::uint32_t> ByteBuffer::ReadU32() {
 }
 
 std::optional<std::wstring> ByteBuffer::ReadString() {
+  const auto text = ReadStringView();
+  return text ? std::optional<std::wstring>(*text) : std::nullopt;
+}
+
+std::optional<std::wstring_view> ByteBuffer::ReadStringView() {
   std::uint16_t count;
-  if (!Read(&count, sizeof count) || count == 0) return std::nullopt;
-  std::wstring text(count, L'\0');
-  if (!Read(text.data(), count * sizeof(wchar_t)) || text.back() != L'\0') return std::nullopt;
-  text.pop_back();
-  return text;
+  if (!Read(&count, sizeof count) || count == 0 || Remaining() < count * sizeof(wchar_t)) return std::nullopt;
+  // Every field has an even size, so the units are aligned.
+  const auto* units = reinterpret_cast<const wchar_t*>(bytes_.data() + cursor_);
+  cursor_ += count * sizeof(wchar_t);
+  if (units[count - 1] != L'\0') return std::nullopt;
+  return std::wstring_view(units, count - 1);
 }
 
 // Makes room for `size` more bytes in place of the stamp, and answers where they go.

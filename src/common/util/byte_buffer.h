@@ -39,6 +39,8 @@ class ByteBuffer {
   // Nothing means damage: the data ends too early, or a string lacks its NUL.
   std::optional<std::uint32_t> ReadU32();
   std::optional<std::wstring> ReadString();
+  // The same without a copy: the text is good until the buffer changes.
+  std::optional<std::wstring_view> ReadStringView();
   bool AtEnd() const { return Remaining() == 0; }
 
   void Reset() { *this = ByteBuffer(); }

@@ -65,6 +65,11 @@ bool StorageLocationAccessor::GetBoolean(const std::wstring& location) const {
   return JsonGetBool(place.Root(storage_.get()), place.Path());
 }
 
+std::vector<std::wstring> StorageLocationAccessor::GetStringArray(const std::wstring& location) const {
+  const Place place(location);
+  return JsonGetStringArray(place.Root(storage_.get()), place.Path());
+}
+
 void StorageLocationAccessor::SetNumber(const std::wstring& location, int value) {
   const Place place(location);
   if (Json::Value* root = place.WritableRoot(storage_.get())) JsonSetInt(*root, place.Path(), value);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/storage/local_storage.h"
 
@@ -21,6 +22,8 @@ class StorageLocationAccessor {
   int GetNumber(const std::wstring& location) const;
   std::wstring GetString(const std::wstring& location) const;
   bool GetBoolean(const std::wstring& location) const;
+  // Elements that are not texts are skipped.
+  std::vector<std::wstring> GetStringArray(const std::wstring& location) const;
 
   // These change "temp:" locations and "local:" ones with a path, in memory, and ignore all others.
   void SetNumber(const std::wstring& location, int value);

@@ -95,6 +95,7 @@ class DIContainer {
   }
   // Builds every component.
   void Resolve() {
+    in_use_ = true;
     if (impl_) impl_->Resolve();
   }
   // The product of the component of that name, else the registered object; null unless it is a T.
@@ -105,10 +106,14 @@ class DIContainer {
   // Lets go of the builders and the registered objects. The layout stays.
   void Release() {
     if (impl_) impl_->Release();
+    in_use_ = false;
   }
+  // From Resolve to Release the components are one screen's.
+  bool IsInUse() const { return in_use_; }
 
  private:
   std::shared_ptr<DIContainerImpl> impl_;
+  bool in_use_ = false;
 };
 
 }  // namespace vasko

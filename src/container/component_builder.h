@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/util/guards.h"
 #include "container/di_product.h"
 #include "container/di_set.h"
 
@@ -46,19 +47,16 @@ class ComponentBuilder {
   ProductPtr product_;
 };
 
-// Makes the builder of one element type and runs its Build. Null when the element cannot be built.
+// Makes the builder of one element type and runs its Build.
 using ComponentFactory = std::shared_ptr<ComponentBuilder> (*)(const std::wstring& name,
                                                                const Params& params);
 
-// Answers the builder with as much as it built: only std::bad_alloc gets out of Build. Answers null, without
-// building, when a parameter of the layout hides the "context" or the "screen", or when these were released.
-std::shared_ptr<ComponentBuilder> RunBuilder(std::shared_ptr<ComponentBuilder> builder,
-                                             const std::wstring& name, const Params& params);
-
-// The ComponentFactory of a builder class.
+// The ComponentFactory of a builder class. After a failure the builder stays, with as much as it had built.
 template <class Builder>
 std::shared_ptr<ComponentBuilder> MakeBuilder(const std::wstring& name, const Params& params) {
-  return RunBuilder(std::make_shared<Builder>(), name, params);
+  const std::shared_ptr<ComponentBuilder> builder = std::make_shared<Builder>();
+  PassingOnlyBadAlloc([&] { builder->Build(name, params); });
+  return builder;
 }
 
 }  // namespace vasko

@@ -25,10 +25,14 @@ file(GLOB sources ${deps}/libjsoncpp/src/lib_json/*.cpp)
 add_dependency(jsoncpp ${deps}/libjsoncpp/include ${sources})
 
 # As C++, Lua raises its errors as exceptions, so they run the destructors of the frames that they leave.
-file(GLOB sources ${deps}/lua5.1/src/l*.c)
-list(FILTER sources EXCLUDE REGEX "/luac?\\.c$")
-set_source_files_properties(${sources} PROPERTIES LANGUAGE CXX)
-add_dependency(lua ${deps}/lua5.1/src ${sources})
+file(GLOB lua_sources ${deps}/lua5.1/src/l*.c)
+list(FILTER lua_sources EXCLUDE REGEX "/luac?\\.c$")
+set_source_files_properties(${lua_sources} PROPERTIES LANGUAGE CXX)
+set_source_files_properties(${deps}/lua5.1/src/ldo.c PROPERTIES
+                            COMPILE_DEFINITIONS "LUA_USER_H=<script/lua_errors.h>"
+                            INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
+add_dependency(lua ${deps}/lua5.1/src ${lua_sources})
+target_link_libraries(lua INTERFACE util)
 
 set(LUABIND_CPLUSPLUS_LUA ON)
 set(LUABIND_USE_NOEXCEPT ON)

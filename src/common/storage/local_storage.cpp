@@ -62,11 +62,11 @@ unsigned LocalStorage::GetSize(const std::wstring& folder, const std::wstring& n
   return document ? JsonGetSize(*document, path, arguments) : 0;
 }
 
-void LocalStorage::Save(const std::wstring& folder, const std::wstring& name, bool styled) {
+bool LocalStorage::Save(const std::wstring& folder, const std::wstring& name, bool styled) {
   const Json::Value* document = GetDocument(folder, name);
-  if (!document) return;
+  if (!document) return false;
   const std::string text = styled ? Json::StyledWriter().write(*document) : WriteCompactJson(*document);
-  WriteUserFile(AsBytes(text), folder, name);
+  return WriteUserFile(AsBytes(text), folder, name);
 }
 
 JsonKind LocalStorage::GetTempValueKind(const std::wstring& path, const JsonPathArguments& arguments) const {

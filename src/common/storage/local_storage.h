@@ -52,8 +52,8 @@ class LocalStorage {
                                            const std::wstring& path, const JsonPathArguments& arguments = {});
   unsigned GetSize(const std::wstring& folder, const std::wstring& name, const std::wstring& path,
                    const JsonPathArguments& arguments = {});
-  // Writes the document to the user's folder.
-  void Save(const std::wstring& folder, const std::wstring& name, bool styled);
+  // Writes the document to the user's folder; false when that failed.
+  bool Save(const std::wstring& folder, const std::wstring& name, bool styled);
 
   Json::Value& TemporaryDocument() { return state_.temporary; }
   JsonKind GetTempValueKind(const std::wstring& path, const JsonPathArguments& arguments = {}) const;

@@ -18,7 +18,8 @@ find_library(ZLIB_ARCHIVE libz.a REQUIRED)
 add_library(zlib INTERFACE)
 target_link_libraries(zlib INTERFACE ${ZLIB_ARCHIVE})
 
-add_dependency(minizip ${deps}/minizip ${deps}/minizip/ioapi.c ${deps}/minizip/unzip.c ${deps}/minizip/zip.c)
+add_dependency(minizip ${deps}/minizip ${deps}/minizip/ioapi.c ${deps}/minizip/iowin32.c ${deps}/minizip/unzip.c
+               ${deps}/minizip/zip.c)
 target_link_libraries(minizip PUBLIC zlib)
 
 file(GLOB sources ${deps}/libjsoncpp/src/lib_json/*.cpp)

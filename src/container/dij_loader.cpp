@@ -1,8 +1,7 @@
 // Walks a JSON document into a container. What has no place in a layout is skipped without a word.
 #include "container/dij_loader.h"
 
-#include "common/util/win32.h"
-
+#include "common/storage/documents.h"
 #include "common/storage/local_storage.h"
 #include "common/util/json_access.h"
 #include "common/util/json_text.h"
@@ -75,8 +74,7 @@ bool DijLoader::LoadText(DIContainerImpl& container, const std::wstring& name, c
   Json::Value document;
   std::wstring messages;
   if (!ParseJson(text, document, &messages)) {
-    MessageBoxA(nullptr, (WideToUtf8(name) + "\n\n" + WideToUtf8(messages)).c_str(), "JSON Syntax Error",
-                MB_OK | MB_ICONWARNING | MB_TOPMOST);
+    ShowJsonSyntaxError(name, messages);
     return false;
   }
   DocumentReader(container, name).ReadRoot(document);

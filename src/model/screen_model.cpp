@@ -190,8 +190,6 @@ void ScreenModel::RegisterFeature(const std::wstring& name, bool is_string) {
   if (is_string) {
     string_feature_names_.push_back(name);
     string_values_->Register(name);
-    // A record fetched before would hide what the user types.
-    records_.erase(name);
   }
   if (initial_values_.contains(name)) return;
   if (const SharedFeature record = GetFeature(name))

@@ -14,6 +14,8 @@ void RegisterComponentFactories(DIContainerRepository& repository) {
       {L"Gui::StaticText", kStaticTextFactory},
       {L"Gui::GroupBox", kGroupBoxFactory},
       {L"Screen::Dialog", kDialogFactory},
+      {L"Gui::Image", kImageFactory},
+      {L"Control::DisplaySwitch", kDisplaySwitchFactory},
   };
   for (const auto& [type, factory] : types) repository.RegisterFactory(type, factory);
 }

@@ -11,7 +11,9 @@ void RegisterComponentFactories(DIContainerRepository& repository);
 
 // Each is defined beside its builder.
 extern const ComponentFactory kDialogFactory;
+extern const ComponentFactory kDisplaySwitchFactory;
 extern const ComponentFactory kGroupBoxFactory;
+extern const ComponentFactory kImageFactory;
 extern const ComponentFactory kLineFactory;
 extern const ComponentFactory kStaticTextFactory;
 

@@ -1,13 +1,14 @@
 // A real LocalStorage over a real zip archive, made from files that a test writes inline.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/storage/local_storage.h"
+#include "tests/support/scratch.h"
 
 namespace vasko {
 
@@ -17,10 +18,12 @@ namespace vasko {
 //   DIContainerRepository repository(storage.Get(), L"gui/layout");
 class TestStorage {
  public:
-  // Entry names and contents.
-  using Files = std::vector<std::pair<std::string, std::string>>;
+  using Files = vasko::Files;
 
   explicit TestStorage(const Files& files = {}, std::vector<std::wstring> extensions = {});
+  // Without this one, a list of two files would also read as the two arguments of a copy.
+  explicit TestStorage(std::initializer_list<std::pair<const char*, std::string>> files)
+      : TestStorage(Files(files.begin(), files.end())) {}
   ~TestStorage();
   TestStorage(const TestStorage&) = delete;
   TestStorage& operator=(const TestStorage&) = delete;
@@ -32,7 +35,7 @@ class TestStorage {
   void Reopen();
 
   // Paths are relative to the user's folder and written with backslashes.
-  void PutUserFile(const std::wstring& path, std::string_view content) const;
+  void PutUserFile(const std::wstring& path, const std::string& content) const;
   // Empty for a missing file.
   std::string UserFile(const std::wstring& path) const;
 
@@ -41,7 +44,8 @@ class TestStorage {
   std::wstring ArchivePath() const;
 
  private:
-  std::wstring name_;
+  ScratchFolder folder_;
+  std::wstring name_ = UniqueName(L"Storage");
   std::vector<std::wstring> extensions_;
   std::shared_ptr<LocalStorage> storage_;
 };

@@ -9,7 +9,6 @@
 #include "common/host/borrowed.h"
 #include "common/host/capabilities.h"
 #include "common/util/escaped_fields.h"
-#include "common/util/guards.h"
 #include "common/util/make_shared.h"
 #include "common/util/text_encoding.h"
 #include "script/lua_table_builder.h"
@@ -44,10 +43,8 @@ int ModelName(lua_State* state, CapsDB& caps) { return ReturnHostText(state, cap
 
 int GetValue(lua_State* state, CapsDB& caps) {
   const LuaValueList arguments = PopArguments(state, 1);
-  if (!arguments.GetString(0)) return 0;
-  wchar_t* value = caps.GetValue(arguments.GetText(0).c_str());
-  const ScopeExit give_back([&] { caps.FreeValue(value); });
-  return ReturnHostText(state, value);
+  const auto value = arguments.GetString(0) ? ReadCapsValue(&caps, arguments.GetText(0)) : std::nullopt;
+  return value ? ReturnText(state, *value) : 0;
 }
 
 int SetValue(lua_State* state, CapsDB& caps) {

@@ -17,8 +17,7 @@ LuaTableBuilder& LuaTableBuilder::Table(const char* name, void* upvalue) {
   }
   if (lua_isnil(state_, -1)) {
     lua_pop(state_, 1);
-    // Room for one field: a native module's copy of Lua cannot fill a table that ours made without any.
-    lua_createtable(state_, 0, 1);
+    lua_newtable(state_);
   }
   tables_.push_back({name ? std::optional<std::string>(name) : std::nullopt, upvalue});
   return *this;

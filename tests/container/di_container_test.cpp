@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "container/dij_loader.h"
+#include "tests/container/describe.h"
 
 namespace vasko {
 namespace {
@@ -45,23 +46,6 @@ class WidgetBuilder : public ComponentBuilder {
 class OutsiderBuilder : public ComponentBuilder {
   void Build(const std::wstring&, const Params&) override { SetProduct(std::make_shared<Outsider>()); }
 };
-
-std::wstring Describe(const DIValue& value) {
-  if (const auto* number = value.As<DI::Integer>()) return std::to_wstring(number->Value());
-  if (const auto* flag = value.As<DI::Boolean>()) return flag->Value() ? L"true" : L"false";
-  if (const auto* text = value.As<DI::String>()) return L"'" + text->Value() + L"'";
-  if (const auto* node = value.As<DI::Component>()) return L"&" + node->GetName();
-  if (const auto* call = value.As<DI::Function>()) return call->GetName() + L"->" + call->GetFunctionName();
-
-  std::wstring members;
-  if (const auto* array = value.As<DI::Set::Array>()) {
-    for (const ValuePtr& element : array->Elements()) members += Describe(*element) + L";";
-    return L"[" + members + L"]";
-  }
-  const auto* hash = value.As<DI::Set::Hash>();
-  for (const std::wstring& key : hash->Keys()) members += key + L"=" + Describe(*hash->Find(key)) + L";";
-  return L"{" + members + L"}";
-}
 
 class Layout : public testing::Test {
  protected:

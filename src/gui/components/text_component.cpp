@@ -75,7 +75,10 @@ void RichTextComponent::AdoptDialogFont() {
   format.bCharSet = face.lfCharSet;
   format.bPitchAndFamily = face.lfPitchAndFamily;
   std::ranges::copy(face.lfFaceName, format.szFaceName);
-  SendMessageW(GetHwnd(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+  // The text that is about to replace the present one may start from the default format.
+  for (const WPARAM scope : {SCF_DEFAULT, SCF_ALL}) {
+    SendMessageW(GetHwnd(), EM_SETCHARFORMAT, scope, reinterpret_cast<LPARAM>(&format));
+  }
 }
 
 void RichTextComponent::EnterHighContrast() {

@@ -75,7 +75,7 @@ TEST_F(StaticElementsTest, ALabelStandsAboveItsElementAndClearOfTheIcon) {
     {"type": "Gui::Label", "name": "plain", "params": {"x": 10, "y": 40, "width": 100}},
     {"type": "Gui::Label", "name": "b", "params": {"x": 10, "y": 90, "width": 100, "display_name": "long"}},
     {"type": "Gui::Label", "name": "c", "params": {"x": 10, "y": 140, "width": 100,
-      "label": {"x": 200, "y": -1, "width": 50, "text": "Red", "bgcolor": {"r": 511, "b": 2}}}},
+      "label": {"x": 200, "y": -1, "width": 50, "text": "Own"}}},
     {"type": "Gui::Label", "name": "touched", "params": {"x": 40, "y": 190, "width": 100,
       "icon": {"x": 10, "y": 190, "width": 30, "height": 30}}},
     {"type": "Gui::Label", "name": "apart", "params": {"x": 40, "y": 240, "width": 100,
@@ -85,11 +85,29 @@ TEST_F(StaticElementsTest, ALabelStandsAboveItsElementAndClearOfTheIcon) {
   const HWND window = OpenModeless(L"main");
   ExpectControls(window, {{L"plain", 10, 26, 100, 14},
                           {L"Two\nlines\n", 10, 63, 100, 27},
-                          {L"Red", 200, 126, 50, 14},
+                          {L"Own", 200, 126, 50, 14},
                           {L"touched", 41, 176, 100, 14},
                           {L"apart", 40, 226, 100, 14}});
-  const WindowDc red(FindControlByText(window, L"Red"));
-  EXPECT_EQ(GetPixel(red.Get(), 45, 5), RGB(255, 0, 2));
+}
+
+TEST_F(StaticElementsTest, ALabelHasItsColourUntilHighContrastIsTurnedOn) {
+  AddDialog("main", R"({"type": "Gui::Label", "name": "a",
+                        "params": {"y": 20, "width": 100, "label": {"bgcolor": {"r": 511, "b": 2}}}})");
+  Repository().RegisterFactory(L"Gui::Label", MakeBuilder<LabelBuilder>);
+  const HWND window = OpenModeless(L"main");
+  const auto colour = [label = FindControl(window, L"Static")] {
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return GetPixel(WindowDc(label).Get(), 90, 5);
+  };
+  EXPECT_EQ(colour(), RGB(255, 0, 2));
+
+  const SwappedImport<decltype(SystemParametersInfoW)> high_contrast(
+      "SystemParametersInfoW", [](UINT, UINT, void* info, UINT) {
+        static_cast<HIGHCONTRASTW*>(info)->dwFlags = HCF_HIGHCONTRASTON;
+        return TRUE;
+      });
+  SendMessageW(window, WM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_EQ(colour(), GetSysColor(COLOR_BTNFACE));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Moves plain values between Lua's stack and a list.
 #include "script/lua_value_list.h"
 
-#include <utility>
-
 #include "common/util/text_encoding.h"
 
 namespace vasko {
@@ -76,11 +74,6 @@ std::wstring LuaValueList::GetText(int index) const {
 
 LuaValueList& LuaValueList::AddText(const std::wstring& value) {
   return AddString(WideToUtf8(value).c_str());
-}
-
-LuaValueList& LuaValueList::Add(LuaValue value) {
-  values_.push_back(std::move(value));
-  return *this;
 }
 
 int LuaValueList::PushAll() const {

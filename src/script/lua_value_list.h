@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -36,7 +37,7 @@ class LuaValueList {
   // A string as UTF-16; empty for anything else.
   std::wstring GetText(int index) const;
 
-  LuaValueList& AddNil() { return Add({}); }
+  LuaValueList& AddNil() { return Add(std::monostate()); }
   LuaValueList& AddBoolean(bool value) { return Add(value); }
   LuaValueList& AddPointer(void* value) { return Add(value); }
   LuaValueList& AddNumber(lua_Number value) { return Add(value); }
@@ -51,7 +52,11 @@ class LuaValueList {
   // In the order of Type.
   using LuaValue = std::variant<std::monostate, bool, void*, lua_Number, std::string>;
 
-  LuaValueList& Add(LuaValue value);
+  template <class T>
+  LuaValueList& Add(T value) {
+    values_.emplace_back(std::in_place_type<T>, std::move(value));
+    return *this;
+  }
   void Read(int stack_index);
   template <class T>
   const T* Find(int index) const;

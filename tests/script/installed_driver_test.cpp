@@ -1,6 +1,4 @@
 // What scripts see of an installed driver: its printer, its files and the native modules of its repository.
-#include <winspool.h>
-
 #include "common/util/bytes.h"
 #include "common/util/text_encoding.h"
 #include "common/util/unique_handle.h"

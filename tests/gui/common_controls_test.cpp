@@ -1,5 +1,7 @@
 #include "gui/common_controls.h"
 
+#include "common/util/win32.h"
+
 #include <commctrl.h>
 
 #include "tests/gui/bare_screen.h"

@@ -102,7 +102,8 @@ INT_PTR Screen::Dialog::Dispatch(HWND window, UINT message, WPARAM wparam, LPARA
       AtBoundary(true, [&] { return HandleMessage(window, message, wparam, lparam, &result); });
   switch (message) {
     case WM_INITDIALOG:
-      CenterWindow();
+      // This also shows the window, which a run that has ended already must not.
+      if (outcome_ == Outcome::Open) CenterWindow();
       break;
     case WM_COMMAND:
       if (HIWORD(wparam) == CBN_SELCHANGE && name_ == kRedrawnDialog) {

@@ -76,6 +76,8 @@ class Screen : public ScreenIF, public DIProduct, public std::enable_shared_from
   // The screen is known to its layout's elements under `class_name`.
   Screen(std::wstring name, const ScreenParams& params, std::wstring class_name);
 
+  // OnInitScreen, after which the components get their windows and show their values.
+  virtual void OnInitDialog(HWND window);
   // Builds the model, the validator and the components, whose windows come with the root's RefreshText.
   // Does nothing without a repository or an id pool, or when they are built already.
   virtual void OnInitScreen(HWND window);
@@ -118,7 +120,6 @@ class Screen : public ScreenIF, public DIProduct, public std::enable_shared_from
   void InvalidateContainerAreas() override;
   void FlushInvalidRects();
 
-  void OnInitDialog(HWND window);
   void OnPaint(HWND window);
   void OnDestroy();
   void FollowContrastSetting();

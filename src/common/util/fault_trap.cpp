@@ -72,6 +72,9 @@ struct TrapFrame {
 
 // The optimiser must not look into `body`: it cannot know that any instruction there may jump to the landing.
 [[gnu::noipa]] void detail::RunTrappingFaults(void (*body)(void*), void* context) {
+  // The jump restores no register, and GCC saves them for a landing only if that returns. Ours throws, and
+  // the caller's handler needs its registers back.
+  __builtin_unwind_init();
   TrapFrame frame;
   if (__builtin_setjmp(frame.landing) == 0) {
     body(context);

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "common/util/make_shared.h"
 
@@ -45,6 +46,16 @@ TEST(FaultTrap, TurnsFaultsIntoExceptionsAndLeavesTheChainAsItWas) {
   }
   EXPECT_THROW(TrappingFaults([] { throw std::logic_error("ours"); }), std::logic_error);
   EXPECT_EQ(ExceptionChain(), chain);
+}
+
+TEST(FaultTrap, GivesTheCallerItsRegistersBack) {
+  register int esi asm("esi") = 1;
+  register int edi asm("edi") = 2;
+  asm volatile("" : "+r"(esi), "+r"(edi));
+  CodeOf([] { asm volatile("xor %%esi, %%esi; xor %%edi, %%edi; ud2" : : : "esi", "edi"); });
+  asm volatile("" : "+r"(esi), "+r"(edi));
+  const std::pair<int, int> registers{int{esi}, int{edi}};
+  EXPECT_EQ(registers, std::pair(1, 2));
 }
 
 // What Microsoft's compiler puts on the chain for a function with destructors.

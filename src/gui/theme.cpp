@@ -11,8 +11,6 @@
 namespace vasko {
 namespace {
 
-constexpr int kFirstThemedComCtlVersion = 6;
-
 template <class Function>
 bool FindEntry(const UniqueModule& library, const char* name, Function*& entry) {
   entry = library ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(library.Get(), name)))
@@ -23,7 +21,7 @@ bool FindEntry(const UniqueModule& library, const char* name, Function*& entry) 
 // UxTheme with the entries that we use. False when anything is missing, or when the controls are too old.
 struct UxTheme {
   UxTheme() {
-    if (ThemeApi::GetComCtlVersion() < kFirstThemedComCtlVersion) return;
+    if (ThemeApi::GetComCtlVersion() < ThemeApi::kFirstThemedComCtlVersion) return;
     library.Reset(LoadLibraryW(L"UxTheme.DLL"));
     const bool complete = FindEntry(library, "IsThemeActive", is_active) &&
                           FindEntry(library, "OpenThemeData", open) &&

@@ -13,6 +13,8 @@ namespace vasko {
 // the functions fail quietly and the screens stay unthemed.
 namespace ThemeApi {
 
+inline constexpr int kFirstThemedComCtlVersion = 6;
+
 // The major version of the common controls that windows created now would get; 0 when unknown.
 int GetComCtlVersion();
 

@@ -58,11 +58,16 @@ std::wstring WordingOrKey(PrintDatabasesIF* databases, const std::wstring& key, 
   return wording.empty() ? key : wording;
 }
 
+std::wstring ReadElementWording(PrintDatabasesIF* databases, const std::wstring& feature,
+                                const std::wstring& element) {
+  LangDB* wordings = WordingsOf(databases);
+  return CopyText(wordings ? wordings->GetElementWording(feature.c_str(), element.c_str(), LangDB::kPlain)
+                           : nullptr);
+}
+
 std::wstring ElementWordingOrName(PrintDatabasesIF* databases, const std::wstring& feature,
                                   const std::wstring& element) {
-  LangDB* wordings = WordingsOf(databases);
-  const std::wstring wording = CopyText(
-      wordings ? wordings->GetElementWording(feature.c_str(), element.c_str(), LangDB::kPlain) : nullptr);
+  const std::wstring wording = ReadElementWording(databases, feature, element);
   return wording.empty() ? element : wording;
 }
 

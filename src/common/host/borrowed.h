@@ -36,7 +36,11 @@ std::wstring ReadWording(PrintDatabasesIF* databases, const std::wstring& key,
 std::wstring WordingOrKey(PrintDatabasesIF* databases, const std::wstring& key,
                           std::uint32_t flag = LangDB::kPlain);
 
-// The wording of one element of a feature, or the element's name when there is none.
+// The wording of one element of a feature; empty when there is none.
+std::wstring ReadElementWording(PrintDatabasesIF* databases, const std::wstring& feature,
+                                const std::wstring& element);
+
+// The same, or the element's name when there is none.
 std::wstring ElementWordingOrName(PrintDatabasesIF* databases, const std::wstring& feature,
                                   const std::wstring& element);
 

@@ -37,6 +37,8 @@ make_prefix() {
   # Without a window manager, a managed window takes two seconds to close and has no title bar.
   { wine wineboot --init && wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f && wineserver -w; } \
     >"$rig/log" 2>&1 || fail "could not make the Wine prefix:"$'\n'"$(tail -n 20 "$rig/log")"
+  # Wine does not find its own fonts by itself, and dialogs are measured in its Tahoma.
+  ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 start_virtual_display() {

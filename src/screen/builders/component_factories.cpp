@@ -15,6 +15,7 @@ void RegisterComponentFactories(DIContainerRepository& repository) {
       {L"Gui::GroupBox", kGroupBoxFactory},
       {L"Screen::Dialog", kDialogFactory},
       {L"Gui::Image", kImageFactory},
+      {L"Gui::Text::Util::Enumerate", kEnumerateTextFactory},
       {L"Control::DisplaySwitch", kDisplaySwitchFactory},
   };
   for (const auto& [type, factory] : types) repository.RegisterFactory(type, factory);

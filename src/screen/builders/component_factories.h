@@ -12,6 +12,7 @@ void RegisterComponentFactories(DIContainerRepository& repository);
 // Each is defined beside its builder.
 extern const ComponentFactory kDialogFactory;
 extern const ComponentFactory kDisplaySwitchFactory;
+extern const ComponentFactory kEnumerateTextFactory;
 extern const ComponentFactory kGroupBoxFactory;
 extern const ComponentFactory kImageFactory;
 extern const ComponentFactory kLineFactory;

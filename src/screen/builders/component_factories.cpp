@@ -10,12 +10,18 @@ void RegisterComponentFactories(DIContainerRepository& repository) {
     const wchar_t* type;
     ComponentFactory factory;
   } types[] = {
+      {L"Gui::ComboBox::Feature", kComboBoxFactory},
       {L"Gui::Line", kLineFactory},
       {L"Gui::StaticText", kStaticTextFactory},
       {L"Gui::GroupBox", kGroupBoxFactory},
       {L"Screen::Dialog", kDialogFactory},
       {L"Gui::Image", kImageFactory},
       {L"Gui::Text::Util::Enumerate", kEnumerateTextFactory},
+      {L"Gui::PushButton::Pure", kPureButtonFactory},
+      {L"Gui::PushButton::Ok", kOkButtonFactory},
+      {L"Gui::PushButton::Cancel", kCancelButtonFactory},
+      {L"Gui::PushButton::Help", kHelpButtonFactory},
+      {L"Gui::PushButton::RestoreDefaults", kRestoreDefaultsButtonFactory},
       {L"Control::DisplaySwitch", kDisplaySwitchFactory},
   };
   for (const auto& [type, factory] : types) repository.RegisterFactory(type, factory);

@@ -10,12 +10,18 @@ class DIContainerRepository;
 void RegisterComponentFactories(DIContainerRepository& repository);
 
 // Each is defined beside its builder.
+extern const ComponentFactory kCancelButtonFactory;
+extern const ComponentFactory kComboBoxFactory;
 extern const ComponentFactory kDialogFactory;
 extern const ComponentFactory kDisplaySwitchFactory;
 extern const ComponentFactory kEnumerateTextFactory;
 extern const ComponentFactory kGroupBoxFactory;
+extern const ComponentFactory kHelpButtonFactory;
 extern const ComponentFactory kImageFactory;
 extern const ComponentFactory kLineFactory;
+extern const ComponentFactory kOkButtonFactory;
+extern const ComponentFactory kPureButtonFactory;
+extern const ComponentFactory kRestoreDefaultsButtonFactory;
 extern const ComponentFactory kStaticTextFactory;
 
 }  // namespace vasko

@@ -35,9 +35,8 @@ std::vector<HWND> OpenDialogs() {
 struct Wait {
   const DialogSteps& steps;
   const std::vector<HWND> earlier = OpenDialogs();
-  bool came = false;
 };
-std::map<UINT_PTR, Wait*> waits;
+thread_local std::map<UINT_PTR, Wait*> waits;
 
 void RunSteps(const DialogSteps& steps, HWND dialog) {
   try {
@@ -66,11 +65,7 @@ void CALLBACK OnIdle(HWND, UINT, UINT_PTR timer, DWORD) {
   if (dialog == dialogs.end()) return;
 
   entry->second = nullptr;
-  if (std::exchange(wait.came, true)) {
-    ADD_FAILURE() << "A further dialog came up: " << testing::PrintToString(TextOf(*dialog));
-  } else {
-    RunSteps(wait.steps, *dialog);
-  }
+  RunSteps(wait.steps, *dialog);
   ForceClosed(*dialog);
   entry->second = &wait;
 }
@@ -91,6 +86,16 @@ void SetShiftKey(bool down) {
 }  // namespace
 
 void WithModalDialog(const std::function<void()>& open, const DialogSteps& steps) {
+  bool came = false;
+  WithModalDialogs(open, [&](HWND dialog) {
+    ASSERT_FALSE(std::exchange(came, true))
+        << "A further dialog came up: " << testing::PrintToString(TextOf(dialog));
+    steps(dialog);
+  });
+  EXPECT_TRUE(came) << "No dialog came up";
+}
+
+void WithModalDialogs(const std::function<void()>& open, const DialogSteps& steps) {
   Wait wait{steps};
   const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnIdle);
   waits[timer] = &wait;
@@ -99,7 +104,6 @@ void WithModalDialog(const std::function<void()>& open, const DialogSteps& steps
     waits.erase(timer);
   });
   open();
-  EXPECT_TRUE(wait.came) << "No dialog came up";
 }
 
 bool IsOpen(HWND dialog) { return IsWindowVisible(dialog); }

@@ -14,6 +14,8 @@ using DialogSteps = std::function<void(HWND dialog)>;
 // Calls `open`, which runs a modal dialog, and inside it `steps` once the dialog is up and painted. A dialog
 // that the steps leave open is closed, so they may end early with an ASSERT. Steps may nest further calls.
 void WithModalDialog(const std::function<void()>& open, const DialogSteps& steps);
+// The same for any number of dialogs, one after the other.
+void WithModalDialogs(const std::function<void()>& open, const DialogSteps& steps);
 
 // False once the dialog has been ended.
 bool IsOpen(HWND dialog);

@@ -41,6 +41,11 @@ class Screen::Dialog : public Screen {
   // False takes the "?" button off an existing window.
   void SetContextHelp(bool enable);
 
+  // Lets the user choose the file that the feature "saveoverlaydata_filepath" names. Writes no file.
+  void SaveOverlayData();
+  // Writes the report of DriverInfoWriter to a file of the user's choice.
+  void SaveDriverInfo();
+
   std::wstring GetScreenKind() const override { return kSubDialogKind; }
 
  protected:

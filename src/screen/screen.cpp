@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "common/storage/resource_locator.h"
 #include "common/system/module_instance.h"
 #include "common/util/guards.h"
 #include "common/util/make_shared.h"
@@ -14,6 +13,7 @@
 #include "model/screen_model.h"
 #include "screen/input_validator.h"
 #include "screen/open_screen.h"
+#include "screen/resource_locator.h"
 #include "screen/screen_context.h"
 
 namespace vasko {
@@ -117,6 +117,10 @@ bool Screen::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       FollowContrastSetting();
       *result = TRUE;
       return true;
+    case WM_HELP:
+      OnHelp(lparam ? static_cast<HWND>(reinterpret_cast<const HELPINFO*>(lparam)->hItemHandle) : nullptr);
+      *result = TRUE;
+      return true;
     case WM_DESTROY:
       OnDestroy();
       *result = 0;
@@ -150,6 +154,22 @@ void Screen::OnPaint(HWND window) {
   const HDC dc = BeginPaint(window, &paint);
   const ScopeExit end([&] { EndPaint(window, &paint); });
   root->Paint(dc);
+}
+
+void Screen::OnHelp(HWND control) {
+  const auto locator = resource_locator_;
+  if (!locator) return;
+  const std::wstring component = GetComponentNameAt(control);
+  if (component.empty() && sub_screen_) {
+    locator->ShowContextHelp(sub_screen_->GetName(), sub_screen_->GetComponentNameAt(control));
+  } else {
+    locator->ShowContextHelp(name_, component);
+  }
+}
+
+void Screen::ShowHelp() {
+  const std::wstring sub_screen_name = sub_screen_ ? sub_screen_->GetName() : std::wstring();
+  if (const auto locator = resource_locator_) locator->ShowHelp(name_, sub_screen_name);
 }
 
 void Screen::OnDestroy() {

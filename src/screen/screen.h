@@ -42,6 +42,9 @@ class Screen : public ScreenIF, public DIProduct, public std::enable_shared_from
   // Commits this screen's values, then runs another screen over it. See OpenScreenByName.
   void OpenScreen(const std::wstring& name);
 
+  // Shows the help page of the sub-screen, else of this screen.
+  void ShowHelp();
+
   bool Validate(bool show_messages);
   // Commits the string features to the host.
   void SaveModel(bool notify);
@@ -121,6 +124,7 @@ class Screen : public ScreenIF, public DIProduct, public std::enable_shared_from
   void FlushInvalidRects();
 
   void OnPaint(HWND window);
+  void OnHelp(HWND control);
   void OnDestroy();
   void FollowContrastSetting();
 

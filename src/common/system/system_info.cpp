@@ -25,6 +25,11 @@ std::wstring TextIf(bool succeeded, const wchar_t* text) {
   return succeeded ? IgnoringErrors([&] { return std::wstring(text); }) : std::wstring();
 }
 
+std::wstring SpecialFolder(int id, bool create) {
+  wchar_t folder[MAX_PATH] = {};
+  return TextIf(SHGetSpecialFolderPathW(nullptr, folder, id, create), folder);
+}
+
 UniqueKernelHandle OpenOwnThreadToken(DWORD access) {
   HANDLE token = nullptr;
   return UniqueKernelHandle(OpenThreadToken(GetCurrentThread(), access, FALSE, &token) ? token : nullptr);
@@ -62,10 +67,11 @@ std::wstring GetSystemFolder() {
   return TextIf(length > 0 && length < MAX_PATH, folder);
 }
 
-std::wstring GetCommonAppDataFolder() {
-  wchar_t folder[MAX_PATH] = {};
-  return TextIf(SHGetSpecialFolderPathW(nullptr, folder, CSIDL_COMMON_APPDATA, TRUE), folder);
-}
+std::wstring GetCommonAppDataFolder() { return SpecialFolder(CSIDL_COMMON_APPDATA, /*create=*/true); }
+
+std::wstring GetDesktopFolder() { return SpecialFolder(CSIDL_DESKTOP, /*create=*/false); }
+
+std::wstring GetDocumentsFolder() { return SpecialFolder(CSIDL_PERSONAL, /*create=*/false); }
 
 std::wstring GetPrinterDriverFolder() {
   wchar_t folder[MAX_PATH + 3] = {};

@@ -5,9 +5,11 @@
 
 namespace vasko {
 
-// These three have no trailing separator.
+// These have no trailing separator.
 std::wstring GetSystemFolder();
 std::wstring GetCommonAppDataFolder();
+std::wstring GetDesktopFolder();
+std::wstring GetDocumentsFolder();
 // The spooler's folder of version-3 drivers.
 std::wstring GetPrinterDriverFolder();
 

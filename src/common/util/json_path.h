@@ -14,6 +14,7 @@ namespace vasko {
 using JsonPathArgument = std::variant<std::wstring, int>;
 using JsonPathArguments = std::vector<JsonPathArgument>;
 
+inline JsonPathArguments MakeJsonKeyArguments(const std::wstring& key) { return JsonPathArguments(1, key); }
 inline JsonPathArguments MakeJsonIndexArguments(int index) { return JsonPathArguments(1, index); }
 
 // Stands in for Json::Path, which throws on a step into another kind and keeps an argument that does not fit.

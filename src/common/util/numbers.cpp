@@ -45,6 +45,17 @@ std::wstring ToBase36(std::uint32_t number) noexcept {
   });
 }
 
+std::optional<std::uint32_t> ParseUnsigned(std::wstring_view text) noexcept {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t number = 0;
+  for (const wchar_t digit : text) {
+    if (digit < L'0' || digit > L'9') return std::nullopt;
+    number = number * 10 + (digit - L'0');
+    if (number > UINT32_MAX) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(number);
+}
+
 wchar_t GetDecimalSeparator() noexcept {
   return IgnoringErrors(L'.', [] {
     const LCID locale = GetUserDefaultLCID();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace vasko {
 
 // Lower-case digits without leading zeros, so 0 is the empty text.
 std::wstring ToBase36(std::uint32_t number) noexcept;
+
+// Nothing unless the whole text is decimal digits whose number fits.
+std::optional<std::uint32_t> ParseUnsigned(std::wstring_view text) noexcept;
 
 // The user's decimal separator; '.' when it cannot be read.
 wchar_t GetDecimalSeparator() noexcept;

@@ -26,6 +26,12 @@ void ValueCoordinator::OnGuiChanged() {
   if (result == ReadResult::Refused) RestoreGuiValue();
 }
 
+ValueCoordinator::ReadResult ValueCoordinator::OfferValue(const std::wstring& value, bool broadcast) {
+  if (value == current_value_) return ReadResult::Unchanged;
+  return !Model() || Model()->SetFeatureValue(GetName(), value, broadcast) ? ReadResult::Accepted
+                                                                           : ReadResult::Refused;
+}
+
 void ValueCoordinator::OnModelChanged() {
   if (!attached_) {
     if (whole_gui_) whole_gui_->Conceal();

@@ -40,6 +40,8 @@ class ValueCoordinator : public Coordinator {
   // Shows the current value again, after a refusal.
   virtual void RestoreGuiValue() = 0;
 
+  // For ReadGuiValue: writes the value to the model, unless it is the current one.
+  ReadResult OfferValue(const std::wstring& value, bool broadcast);
   // The feature's value as last shown.
   const std::wstring& CurrentValue() const { return current_value_; }
   // Whether the database knows the feature.

@@ -12,8 +12,10 @@ void RegisterComponentFactories(DIContainerRepository& repository);
 // Each is defined beside its builder.
 extern const ComponentFactory kCancelButtonFactory;
 extern const ComponentFactory kComboBoxFactory;
+extern const ComponentFactory kConfirmEditBoxFactory;
 extern const ComponentFactory kDialogFactory;
 extern const ComponentFactory kDisplaySwitchFactory;
+extern const ComponentFactory kEditBoxFactory;
 extern const ComponentFactory kEnumerateTextFactory;
 extern const ComponentFactory kGroupBoxFactory;
 extern const ComponentFactory kHelpButtonFactory;
@@ -22,6 +24,7 @@ extern const ComponentFactory kLineFactory;
 extern const ComponentFactory kOkButtonFactory;
 extern const ComponentFactory kPureButtonFactory;
 extern const ComponentFactory kRestoreDefaultsButtonFactory;
+extern const ComponentFactory kSpinBoxFactory;
 extern const ComponentFactory kStaticTextFactory;
 
 }  // namespace vasko

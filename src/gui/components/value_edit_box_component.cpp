@@ -121,7 +121,8 @@ void ValueEditBoxComponent::OnTextEdited() {
 
   if (complete) {
     OnCompleteNumber();
-  } else if (decimals_ == 0 && GetText().empty()) {
+  } else if (decimals_ == 0 && text.empty()) {
+    // Also when the filter emptied the box and it is refilled already: the next key must replace that number.
     CommitClamped();
     SelectAll();
   }

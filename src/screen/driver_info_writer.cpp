@@ -51,7 +51,7 @@ void WriteOsVersion(std::wstring& text) {
   AddField(text, L"dwMinorVersion", std::to_wstring(os.dwMinorVersion));
   AddField(text, L"dwBuildNumber", std::to_wstring(os.dwBuildNumber));
   AddField(text, L"dwPlatformId", std::to_wstring(os.dwPlatformId));
-  // So does this spelling.
+  // The missing letter belongs to the format.
   AddField(text, L"szCSDVersio", os.szCSDVersion);
   AddField(text, L"wServicePackMajor", std::to_wstring(os.wServicePackMajor));
   AddField(text, L"wServicePackMinor", std::to_wstring(os.wServicePackMinor));

@@ -15,7 +15,9 @@ constexpr DWORD kPathCapacity = 2048;
 constexpr std::size_t kLongestName = 255;
 
 // The application's current folder is not ours to change.
-constexpr DWORD kCommonFlags = OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+constexpr DWORD kCommonFlags = OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+constexpr DWORD kSaveFlags = kCommonFlags | OFN_NOREADONLYRETURN | OFN_OVERWRITEPROMPT;
+constexpr DWORD kOpenFlags = kCommonFlags | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ std::wstring ShowFileDialog(FileDialogMode mode, HWND owner, const std::wstring&
   request.nMaxFile = kPathCapacity;
   request.lpstrInitialDir = folder.c_str();
   request.lpstrDefExt = extension.c_str();
-  request.Flags = kCommonFlags | (saving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  request.Flags = saving ? kSaveFlags : kOpenFlags;
   // The dialog runs the shell's extensions.
   const bool chosen =
       TrappingFaults([&] { return saving ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request); });

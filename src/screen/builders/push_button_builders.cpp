@@ -125,8 +125,9 @@ class HelpPushButtonBuilder : public PushButtonBuilder {
 
  private:
   std::shared_ptr<CommandInvoker> MakeInvoker(const Element& element) override {
-    if (!DialogOf(element)) return nullptr;
-    return CommandInvoker::Create(element.name, element.model, nullptr);
+    const auto dialog = DialogOf(element);
+    if (!dialog) return nullptr;
+    return CommandInvoker::Create(element.name, element.model, MakeCommand(dialog, &Screen::ShowHelp));
   }
 };
 

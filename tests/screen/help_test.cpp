@@ -45,7 +45,7 @@ class HelpTest : public ScreenTest {
   }
 
   // Only a key that comes through the input queue turns into WM_HELP.
-  static void AskForHelpOn(HWND control) {
+  static void PressF1On(HWND control) {
     const HWND window = GetAncestor(control, GA_ROOT);
     SetForegroundWindow(window);
     SetFocus(control);
@@ -79,9 +79,11 @@ class HelpTest : public ScreenTest {
 TEST_F(HelpTest, F1PrefersTheTopicOfThisScreenAndExactTopicsToPatterns) {
   RunDialog(L"main", [&](HWND window) {
     ExpectOrder({L"main_more", L"more", L"m?in_*", L"main*", L"mo*"}, {L"main", L"mor?", L"other*"},
-                [&] { AskForHelpOn(FindControlByText(window, L"more")); });
+                [&] { PressF1On(FindControlByText(window, L"more")); });
     EXPECT_EQ(help_owner, window);
-    ExpectOrder({L"main_", L"main*"}, {L"main", L"more"}, [&] { AskForHelpOn(window); });
+    const HWND nameless =
+        CreateWindowW(L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 90, 50, 20, window, nullptr, nullptr, nullptr);
+    ExpectOrder({L"main_", L"main*"}, {L"main", L"more"}, [&] { PressF1On(nameless); });
   });
 }
 

@@ -10,6 +10,7 @@
 #include "gui/control_id_pool.h"
 #include "gui/dialog_units.h"
 #include "model/screen_model.h"
+#include "screen/presets/shortcut_binding.h"
 
 namespace vasko {
 namespace {
@@ -51,6 +52,7 @@ Screen::Dialog::~Dialog() { Destroy(); }
 void Screen::Dialog::DoModal() {
   if (window_) return;
   outcome_ = Outcome::Open;
+  if (shortcut_binding_) shortcut_binding_->InitForScreen();
   const Template dialog = BuildTemplate(style_, size_);
   DialogBoxIndirectParamW(GetOwnerInstance(), &dialog.header, owner_, DialogProc,
                           reinterpret_cast<LPARAM>(this));

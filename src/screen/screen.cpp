@@ -13,6 +13,7 @@
 #include "model/screen_model.h"
 #include "screen/input_validator.h"
 #include "screen/open_screen.h"
+#include "screen/presets/shortcut_binding.h"
 #include "screen/resource_locator.h"
 #include "screen/screen_context.h"
 
@@ -23,6 +24,11 @@ namespace {
 HWND HelpOwnerOf(HWND window) {
   const ScreenIF* screen = ScreenIF::FromWindow(window);
   return screen && screen->GetScreenKind() == ScreenIF::kPropertyPageKind ? GetParent(window) : window;
+}
+
+InputValidator::PresetNameCheck PresetNameCheckOf(const std::shared_ptr<ShortcutBinding>& binding) {
+  if (!binding) return nullptr;
+  return [binding] { return binding->AcceptsNewName(); };
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ void Screen::OnInitScreen(HWND window) {
   if (!repository || !id_pool_ || model_ || root_ || validator_) return;
 
   model_ = ScreenModel::Create(databases_, driver_info_, string_values_, shared_component_set_);
-  validator_ = InputValidator::Create(window, databases_, model_);
+  validator_ = InputValidator::Create(window, databases_, model_, PresetNameCheckOf(shortcut_binding_));
   window_ = window;
   resource_locator_ = MakeShared(new ResourceLocator(GetModuleInstance(), host_lock_, driver_, databases_,
                                                      local_storage_, HelpOwnerOf(window)));
@@ -257,6 +263,15 @@ void Screen::ResetModel() {
   if (sub_screen_) sub_screen_->ResetModel();
   if (model_) model_->RestoreAllDefaults();
   if (root_) root_->ResetInput();
+  NotifyPropertySheetChanged(window_);
+}
+
+void Screen::RestoreDefaults() {
+  const auto model = model_;
+  const auto selection = shortcut_binding_ ? shortcut_binding_->GetSelection() : nullptr;
+  if (!model || !selection) return;
+  model->SetValues(selection->FindItem(Shortcut::kDefaultName)->GetSettings(), true);
+  model->OnModelChanged(true, false);
   NotifyPropertySheetChanged(window_);
 }
 

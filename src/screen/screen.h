@@ -50,6 +50,8 @@ class Screen : public ScreenIF, public DIProduct, public std::enable_shared_from
   void SaveModel(bool notify);
   // Puts the features shown back to their defaults.
   void ResetModel();
+  // Applies the preset "default". Does nothing on a screen without presets.
+  void RestoreDefaults();
   // Follows a change of the printer model.
   void SyncModel();
   // Has the components show the model's values.

@@ -109,6 +109,16 @@ bool Write(const std::wstring& path, ByteView bytes, const AccessList* access, D
   });
 }
 
+bool Replace(const std::wstring& path, ByteView bytes) {
+  return Guarded(path, [&] {
+    const std::wstring draft = path + L'~';
+    if (Write(draft, bytes) && MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
+      return true;
+    DeleteFileW(draft.c_str());
+    return false;
+  });
+}
+
 bool Exists(const std::wstring& path) {
   return Guarded(path, [&] {
     // The search also answers for wildcards and short names.

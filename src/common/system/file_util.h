@@ -25,6 +25,9 @@ bool Read(const std::wstring& path, Bytes& out, std::uint64_t offset = 0,
 bool Write(const std::wstring& path, ByteView bytes, const AccessList* access = nullptr,
            DWORD flags_and_attributes = FILE_ATTRIBUTE_NORMAL);
 
+// Like Write, but a failure leaves the old content in place.
+bool Replace(const std::wstring& path, ByteView bytes);
+
 // Files and folders both count. The last separator must be a '\'.
 bool Exists(const std::wstring& path);
 bool DirectoryExists(const std::wstring& path);

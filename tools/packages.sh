@@ -25,7 +25,8 @@ install_packages() {
 }
 
 install_toolchain() {
-  install_packages g++-mingw-w64-i686-posix libz-mingw-w64-dev libboost-dev googletest cmake ninja-build ccache
+  install_packages g++-mingw-w64-i686-{posix,win32} libz-mingw-w64-dev libboost-dev googletest \
+    cmake ninja-build ccache
 }
 
 # The address of Debian's main archive, as this machine knows it.

@@ -68,6 +68,12 @@ void ScreenIF::LockRedrawOf(HWND window, bool lock) {
   screen->LockRedraw(lock);
 }
 
+bool IsInHiddenSubScreen(HWND window) {
+  const ScreenIF* screen = ScreenIF::FromWindow(window);
+  if (!screen || screen->GetScreenKind() != ScreenIF::kSubScreenKind) return false;
+  return !(GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) || IsInHiddenSubScreen(screen->GetParentWindow());
+}
+
 HWND FindPropertyPageWindow(HWND window) {
   const ScreenIF* screen = ScreenIF::FromWindow(window);
   if (!screen) return nullptr;

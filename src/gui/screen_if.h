@@ -45,6 +45,9 @@ class ScreenIF {
   virtual void InvalidateContainerAreas() = 0;
 };
 
+// Whether the screen of `window` is, or lies in, a sub-screen whose frame is concealed or hidden.
+bool IsInHiddenSubScreen(HWND window);
+
 // The window of the property page that the screen of `window` is or lies in; else null.
 HWND FindPropertyPageWindow(HWND window);
 

@@ -7,6 +7,7 @@
 
 #include "gui/components/input_class.h"
 #include "gui/components/input_field.h"
+#include "gui/screen_if.h"
 
 namespace vasko {
 
@@ -62,7 +63,7 @@ class EditBoxComponent : public InputField {
 
   // For a character that is taken out of the text again: the caret steps back, and the user hears it.
   void RejectCharacter() { RejectCharacters(1); }
-  bool IsReachable() const { return IsShown() && IsEnabled(); }
+  bool IsReachable() const { return IsShown() && IsEnabled() && !IsInHiddenSubScreen(parent_window_); }
   bool FitsLengthLimits(const std::wstring& text) const;
   bool IsForbidden(const std::wstring& text) const;
 

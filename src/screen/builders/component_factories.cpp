@@ -17,6 +17,8 @@ void RegisterComponentFactories(DIContainerRepository& repository) {
       {L"Gui::EditBox::Confirm::Feature", kConfirmEditBoxFactory},
       {L"Gui::SpinBox::Feature", kSpinBoxFactory},
       {L"Gui::GroupBox", kGroupBoxFactory},
+      {L"Gui::Frame", kFrameFactory},
+      {L"Screen::SubScreen", kSubScreenFactory},
       {L"Screen::Dialog", kDialogFactory},
       {L"Gui::Image", kImageFactory},
       {L"Gui::Text::Util::Enumerate", kEnumerateTextFactory},

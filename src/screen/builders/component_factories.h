@@ -17,6 +17,7 @@ extern const ComponentFactory kDialogFactory;
 extern const ComponentFactory kDisplaySwitchFactory;
 extern const ComponentFactory kEditBoxFactory;
 extern const ComponentFactory kEnumerateTextFactory;
+extern const ComponentFactory kFrameFactory;
 extern const ComponentFactory kGroupBoxFactory;
 extern const ComponentFactory kHelpButtonFactory;
 extern const ComponentFactory kImageFactory;
@@ -26,5 +27,6 @@ extern const ComponentFactory kPureButtonFactory;
 extern const ComponentFactory kRestoreDefaultsButtonFactory;
 extern const ComponentFactory kSpinBoxFactory;
 extern const ComponentFactory kStaticTextFactory;
+extern const ComponentFactory kSubScreenFactory;
 
 }  // namespace vasko

@@ -26,7 +26,7 @@ struct StorageContext {
 };
 
 // Every block passes through the host's protector on its way in and out. A failure, the protector's included,
-// is a result: nothing, or false.
+// is a result: no bytes, or false.
 class VaskoStorageIF {
  public:
   virtual ~VaskoStorageIF() = default;

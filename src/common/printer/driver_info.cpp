@@ -16,10 +16,9 @@ namespace vasko {
 namespace {
 
 template <class Value, class Get>
-std::optional<Value> ReadMirrored(const JsonHelper& document, const std::wstring& name,
-                                  const std::wstring& scope, Get get) {
-  return IgnoringErrors(
-      [&] { return std::optional<Value>(get(document.GetValue(), RegistryPathToJsonKey(name, scope), {})); });
+std::optional<Value> ReadMirrored(const JsonHelper* document, const std::wstring& key, Get get) {
+  if (!document) return std::nullopt;
+  return IgnoringErrors([&] { return std::optional<Value>(get(document->GetValue(), key, {})); });
 }
 
 }  // namespace
@@ -67,20 +66,47 @@ bool DriverInfo::IsWritable() const {
 }
 
 std::optional<DWORD> DriverInfo::ReadDword(const std::wstring& name, const std::wstring& scope) const {
-  return registry_ ? registry_->ReadDword(name, scope)
-                   : ReadMirrored<DWORD>(*document_, name, scope, JsonGetInt);
+  if (registry_) return ReadRegistryDword(name, scope);
+  return IgnoringErrors([&] { return ReadJsonDword(RegistryPathToJsonKey(name, scope)); });
 }
 
 std::optional<std::wstring> DriverInfo::ReadString(const std::wstring& name,
                                                    const std::wstring& scope) const {
-  return registry_ ? registry_->ReadString(name, scope)
-                   : ReadMirrored<std::wstring>(*document_, name, scope, JsonGetString);
+  if (registry_) return ReadRegistryString(name, scope);
+  return IgnoringErrors([&] { return ReadJsonString(RegistryPathToJsonKey(name, scope)); });
 }
 
 std::optional<std::vector<std::wstring>> DriverInfo::ReadStringList(const std::wstring& name,
                                                                     const std::wstring& scope) const {
-  return registry_ ? registry_->ReadStringList(name, scope)
-                   : ReadMirrored<std::vector<std::wstring>>(*document_, name, scope, JsonGetStringArray);
+  if (registry_) return ReadRegistryStringList(name, scope);
+  return IgnoringErrors([&] { return ReadJsonStringList(RegistryPathToJsonKey(name, scope)); });
+}
+
+std::optional<DWORD> DriverInfo::ReadRegistryDword(const std::wstring& name,
+                                                   const std::wstring& scope) const {
+  return registry_ ? registry_->ReadDword(name, scope) : std::nullopt;
+}
+
+std::optional<std::wstring> DriverInfo::ReadRegistryString(const std::wstring& name,
+                                                           const std::wstring& scope) const {
+  return registry_ ? registry_->ReadString(name, scope) : std::nullopt;
+}
+
+std::optional<std::vector<std::wstring>> DriverInfo::ReadRegistryStringList(const std::wstring& name,
+                                                                            const std::wstring& scope) const {
+  return registry_ ? registry_->ReadStringList(name, scope) : std::nullopt;
+}
+
+std::optional<DWORD> DriverInfo::ReadJsonDword(const std::wstring& key) const {
+  return ReadMirrored<DWORD>(document_.get(), key, JsonGetInt);
+}
+
+std::optional<std::wstring> DriverInfo::ReadJsonString(const std::wstring& key) const {
+  return ReadMirrored<std::wstring>(document_.get(), key, JsonGetString);
+}
+
+std::optional<std::vector<std::wstring>> DriverInfo::ReadJsonStringList(const std::wstring& key) const {
+  return ReadMirrored<std::vector<std::wstring>>(document_.get(), key, JsonGetStringArray);
 }
 
 }  // namespace vasko

@@ -36,6 +36,17 @@ class DriverInfo {
   std::optional<std::vector<std::wstring>> ReadStringList(const std::wstring& name,
                                                           const std::wstring& scope) const;
 
+  // The printer's data alone: nothing without a printer.
+  std::optional<DWORD> ReadRegistryDword(const std::wstring& name, const std::wstring& scope) const;
+  std::optional<std::wstring> ReadRegistryString(const std::wstring& name, const std::wstring& scope) const;
+  std::optional<std::vector<std::wstring>> ReadRegistryStringList(const std::wstring& name,
+                                                                  const std::wstring& scope) const;
+
+  // The mirror file alone, by JSON key: nothing with a printer.
+  std::optional<DWORD> ReadJsonDword(const std::wstring& key) const;
+  std::optional<std::wstring> ReadJsonString(const std::wstring& key) const;
+  std::optional<std::vector<std::wstring>> ReadJsonStringList(const std::wstring& key) const;
+
   // Empty without a printer.
   std::shared_ptr<PrinterRegistry> GetPrinterRegistry() const { return registry_; }
 

@@ -47,8 +47,15 @@ bool PrinterRegistry::WriteDword(const std::wstring& name, DWORD value, const st
   return IgnoringErrors([&] { return WriteRaw(ScopedValueName(scope, name), REG_DWORD, bytes); });
 }
 
-bool PrinterRegistry::WriteBinary(const std::wstring& name, ByteView bytes, const std::wstring& scope) const {
+bool PrinterRegistry::WriteBinaryRaw(const std::wstring& name, const void* data, DWORD size,
+                                     const std::wstring& scope) const {
+  if (!data) return false;
+  const ByteView bytes(static_cast<const std::uint8_t*>(data), size);
   return IgnoringErrors([&] { return WriteRaw(ScopedValueName(scope, name), REG_BINARY, bytes); });
+}
+
+bool PrinterRegistry::WriteBinary(const std::wstring& name, ByteView bytes, const std::wstring& scope) const {
+  return WriteBinaryRaw(name, bytes.data(), bytes.size(), scope);
 }
 
 std::optional<DWORD> PrinterRegistry::ReadDword(const std::wstring& name, const std::wstring& scope) const {

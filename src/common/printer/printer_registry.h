@@ -32,7 +32,9 @@ class PrinterRegistry {
                   std::wstring key = kPrinterDriverDataKey);
 
   bool WriteDword(const std::wstring& name, DWORD value, const std::wstring& scope) const;
-  // Refuses an empty block.
+  // Both refuse an empty block.
+  bool WriteBinaryRaw(const std::wstring& name, const void* data, DWORD size,
+                      const std::wstring& scope) const;
   bool WriteBinary(const std::wstring& name, ByteView bytes, const std::wstring& scope) const;
 
   std::optional<DWORD> ReadDword(const std::wstring& name, const std::wstring& scope) const;

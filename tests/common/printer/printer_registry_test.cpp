@@ -125,6 +125,7 @@ TEST_F(PrinterData, DescribesTheDriver) {
   EXPECT_EQ(info->ReadDword(L"Registry_Writable", L"ui_scope"), std::nullopt);
   EXPECT_TRUE(info->IsWritable());
   EXPECT_EQ(info->ReadDword(L"Registry_Writable", L"ui_scope"), 1u);
+  EXPECT_EQ(info->ReadJsonString(L"drivername"), std::nullopt);
   host_.FailIn("GetHandle", ProcessorFault);
   EXPECT_FALSE(info->IsWritable());
 }
@@ -145,6 +146,7 @@ TEST(DriverInfo, AnswersFromTheMirrorFileWithoutAPrinter) {
   EXPECT_EQ(info->ReadDword(L"number", LR"(\a\\b\)"), 0xFFFFFFFF);
   EXPECT_EQ(info->ReadStringList(L"list", LR"(a\b)"), (Strings{L"x", L"y"}));
   EXPECT_EQ(info->ReadDword(L"missing", L"bare"), 0u);
+  EXPECT_EQ(info->ReadRegistryString(L"bare", L""), std::nullopt);
 }
 
 }  // namespace

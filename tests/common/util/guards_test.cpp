@@ -48,6 +48,16 @@ TEST(FaultTrap, TurnsFaultsIntoExceptionsAndLeavesTheChainAsItWas) {
   EXPECT_EQ(ExceptionChain(), chain);
 }
 
+[[gnu::noinline]] int UseUpTheStack() {
+  volatile char frame[256] = {};
+  return zero ? 0 : UseUpTheStack() + frame[0];
+}
+
+TEST(FaultTrap, SurvivesOneStackOverflowAfterAnother) {
+  for (int round = 0; round < 3; ++round)
+    EXPECT_EQ(CodeOf([] { UseUpTheStack(); }), EXCEPTION_STACK_OVERFLOW);
+}
+
 TEST(FaultTrap, GivesTheCallerItsRegistersBack) {
   register int esi asm("esi") = 1;
   register int edi asm("edi") = 2;

@@ -94,6 +94,21 @@ TEST_F(HelpTest, TheHelpButtonOpensTheTopicOfTheScreen) {
   });
 }
 
+TEST_F(HelpTest, ASubScreenHasTopicsOfItsOwn) {
+  AddDialog("framed", R"(
+    {"type": "Gui::Frame", "name": "pane", "params": {"width": 200, "height": 100}},
+    {"type": "Gui::PushButton::Help", "name": "help", "params": {"y": 140, "width": 70}})");
+  AddLayout("pane", R"({"type": "Screen::SubScreen", "params": {}, "modules": [
+    {"type": "Gui::PushButton::Pure", "name": "more", "params": {"width": 70}}]})");
+  RunDialog(L"framed", [&](HWND window) {
+    const HWND help = GetDlgItem(window, IDHELP);
+    ExpectOrder({L"pane", L"framed", L"pa*", L"fr*"}, {}, [&] { Click(help); });
+    ExpectOrder({L"pane_more", L"more"}, {L"framed_more"},
+                [&] { PressF1On(FindControlByText(window, L"more")); });
+    ExpectOrder({L"framed_help"}, {L"pane_help", L"pane_"}, [&] { PressF1On(help); });
+  });
+}
+
 TEST_F(HelpTest, TheFileIsThatOfTheFirstLanguageThatHasOne) {
   WriteZip(module.RepositoryPath(), {{"help/de.chm", "de"}, {"help/en.chm", "en"}, {"help/.chm", "none"}});
   AddFile("gui/help/help.json", R"({"main": "/html/main.htm"})");

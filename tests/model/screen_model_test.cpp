@@ -182,6 +182,15 @@ TEST_F(Model, FetchesARecordOnceAndLeavesItValidForItsHolder) {
   EXPECT_EQ(host_.log.LoanFaults(), Texts{});
 }
 
+TEST_F(Model, ShowsAppliedSettingsWithoutAMainSetToo) {
+  const auto watcher = Watch(L"a", model_);
+  model_->SetComponentSet(nullptr);
+  model_->NotifyObservers();
+  host_.caps[L"sides"].value = L"two";
+  model_->ApplySettings(0);
+  EXPECT_EQ(TakeLog(), L"a:one a:two ");
+}
+
 TEST_F(Model, FollowsAChangeOfPrinterModel) {
   const auto first = Watch(L"a", model_), second = Watch(L"b", model_);
   Watch(L"gone", model_);

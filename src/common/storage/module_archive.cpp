@@ -11,6 +11,7 @@
 #include "common/system/client_ini.h"
 #include "common/system/driver_folders.h"
 #include "common/system/file_util.h"
+#include "common/system/path_lock.h"
 #include "common/system/path_text.h"
 #include "common/util/guards.h"
 #include "common/util/pattern.h"
@@ -67,6 +68,8 @@ std::wstring ModuleArchive::Extract(const std::wstring& folder, const std::wstri
 
   LocalStorage::ReadOnly& archive = storage_->ReadOnlyLayer();
   const DateTime stamp = archive.ArchiveTime();
+  // One step from the look to the stamp, or a second job would write over the file that the first is loading.
+  const PathLock lock(path);
   if (FileUtil::Exists(path) && FileUtil::GetWriteTime(path) == stamp) return path;
   const auto bytes = archive.ReadBytes(folder, entry);
   return bytes && WriteStampedFile(path, *bytes, stamp) ? path : std::wstring();

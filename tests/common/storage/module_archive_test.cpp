@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "common/system/driver_folders.h"
 #include "common/system/file_util.h"
+#include "common/util/unique_handle.h"
 #include "tests/support/swapped_import.h"
 #include "tests/support/test_host.h"
 #include "tests/support/test_module.h"
@@ -75,6 +78,24 @@ TEST_F(PluginRepository, AFailedWriteDoesNotPassForTheEntry) {
     EXPECT_EQ(Extract(L"", L"a.txt"), L"");
   }
   EXPECT_EQ(ReadWholeFile(Extract(L"", L"a.txt")), "content");
+}
+
+TEST_F(PluginRepository, JobsThatStartTogetherAllGetTheLibrary) {
+  Ship({{"a.dll", std::string(8 << 20, 'a')}});
+  ModuleArchive first(&host_.lock, module_.Get(), &host_.printer);
+  ModuleArchive second(&host_.lock, module_.Get(), &host_.printer);
+  first.Open();
+  second.Open();
+  // Like a loaded library, an open file cannot be written again.
+  const auto load = [](ModuleArchive* archive) {
+    return UniqueKernelHandle(CreateFileW(archive->Extract(L"", L"a.dll").c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                          nullptr));
+  };
+  auto other_job = std::async(std::launch::async, load, &second);
+  const UniqueKernelHandle library = load(&first);
+  EXPECT_TRUE(library);
+  EXPECT_TRUE(other_job.get());
 }
 
 TEST_F(PluginRepository, WritesNothingOutsideItsFolders) {

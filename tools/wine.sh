@@ -34,9 +34,8 @@ install_loader() {
 }
 
 make_prefix() {
-  # Without a window manager, a managed window takes two seconds to close and has no title bar.
-  { wine wineboot --init && wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f && wineserver -w; } \
-    >"$rig/log" 2>&1 || fail "could not make the Wine prefix:"$'\n'"$(tail -n 20 "$rig/log")"
+  { wine wineboot --init && wineserver -w; } >"$rig/log" 2>&1 ||
+    fail "could not make the Wine prefix:"$'\n'"$(tail -n 20 "$rig/log")"
   # Wine does not find its own fonts by itself, and dialogs are measured in its Tahoma.
   ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 }
@@ -60,7 +59,8 @@ stop_wine() {
 }
 
 # in_wine COMMAND...
-# Runs the command with `wine` on its path, on a virtual display, and leaves no process behind.
+# Runs the command with `wine` on its path, and leaves no process behind.
+# The display is a virtual one, unless $real_display names another.
 in_wine() (
   install_packages wine wine32:i386 wine64 fonts-wine fonts-dejavu-core xvfb
   mkdir -p "$rig"
@@ -72,7 +72,14 @@ in_wine() (
   export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
   trap stop_wine EXIT
   trap 'exit 130' INT TERM
-  start_virtual_display 9>&-
+  # Without a window manager, a managed window takes two seconds to close and has no title bar.
+  local managed=N
+  if [[ -n ${real_display:-} ]]; then
+    export DISPLAY=$real_display
+    managed=Y
+  else
+    start_virtual_display 9>&-
+  fi
   if [[ ! -e $rig/ready ]]; then
     echo "Setting up Wine"
     install_loader
@@ -81,6 +88,7 @@ in_wine() (
   fi
 
   # Wine's own services start now, or they would hold on to the output of the first program that needs them.
-  { wineserver -p && wine cmd /c exit; } >/dev/null 2>&1 9>&- || fail "Wine does not start"
+  { wineserver -p && wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f; } \
+    >/dev/null 2>&1 9>&- || fail "Wine does not start"
   "$@" 9>&-
 )

@@ -66,6 +66,8 @@ class Screen : public ScreenIF, public DIProduct, public std::enable_shared_from
   void SetScreenComponentSet(const std::shared_ptr<ComponentSet>& set);
   void SetSharedComponentSet(const std::shared_ptr<ComponentSet>& set);
 
+  // Has the components drop the layout's colours in high contrast, and take them again after it.
+  void FollowContrastSetting();
   void EnableThemeTexture();
   bool IsThemeTextureEnabled() const { return theme_texture_; }
   // Calls come in pairs: one locks, the next unlocks, whatever the argument.
@@ -128,7 +130,6 @@ class Screen : public ScreenIF, public DIProduct, public std::enable_shared_from
   void OnPaint(HWND window);
   void OnHelp(HWND control);
   void OnDestroy();
-  void FollowContrastSetting();
 
   std::shared_ptr<ScreenContext> actCreateScreenContext() const;
   void BuildComponents(DIContainerRepository& repository);

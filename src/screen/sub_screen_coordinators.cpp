@@ -33,6 +33,14 @@ void SubScreenMsgInterceptor::Paint(HDC dc) {
   if (sub_screen_) sub_screen_->PaintTitleBar(dc);
 }
 
+void SubScreenMsgInterceptor::EnterHighContrast() {
+  if (sub_screen_) sub_screen_->FollowContrastSetting();
+}
+
+void SubScreenMsgInterceptor::LeaveHighContrast() {
+  if (sub_screen_) sub_screen_->FollowContrastSetting();
+}
+
 void SubScreenMsgInterceptor::Show() {
   if (sub_screen_ && !std::exchange(windows_created_, true)) sub_screen_->CreateWindows();
   GuiComponent::Show();

@@ -21,6 +21,8 @@ class SubScreenMsgInterceptor : public GuiComponent {
 
   bool HandleParentMessage(HWND parent, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override;
   void Paint(HDC dc) override;
+  void EnterHighContrast() override;
+  void LeaveHighContrast() override;
   // The first call creates the sub-screen's windows.
   void Show() override;
   void Conceal() override;

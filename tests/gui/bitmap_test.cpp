@@ -25,6 +25,53 @@ TEST(Bitmap, KeepsItsColoursAtItsOwnSizeAndStretched) {
   }
 }
 
+template <class Header>
+std::string FileOf(const Header& header, const Bytes& colours, const Bytes& pixels) {
+  const DWORD offset = sizeof(BITMAPFILEHEADER) + sizeof header + colours.size();
+  const BITMAPFILEHEADER start{MAKEWORD('B', 'M'), offset + pixels.size(), 0, 0, offset};
+  std::string file(reinterpret_cast<const char*>(&start), sizeof start);
+  file.append(reinterpret_cast<const char*>(&header), sizeof header);
+  return file.append(AsText(colours)).append(AsText(pixels));
+}
+
+// Each file is 2 by 2 pixels, red above blue.
+TEST(Bitmap, ReadsEveryEncoding) {
+  const auto info = [](LONG height, WORD bits, DWORD compression, DWORD length = 0, DWORD colours = 0) {
+    return BITMAPINFOHEADER{
+        sizeof(BITMAPINFOHEADER), 2, height, 1, bits, compression, length, 0, 0, colours, 0};
+  };
+  const Bytes palette = {0, 0, 255, 0, 255, 0, 0, 0};
+  const Bytes words = {0x1F, 0, 0x1F, 0, 0, 0xF8, 0, 0xF8};
+  BITMAPV4HEADER long_header{};
+  const BITMAPINFOHEADER bit_fields = info(2, 16, BI_BITFIELDS);
+  std::memcpy(&long_header, &bit_fields, sizeof bit_fields);
+  long_header.bV4Size = sizeof long_header;
+  long_header.bV4RedMask = 0xF800;
+  long_header.bV4GreenMask = 0x07E0;
+  long_header.bV4BlueMask = 0x001F;
+  const struct {
+    const char* what;
+    std::string file;
+  } cases[] = {{"8-bit runs", FileOf(info(2, 8, BI_RLE8, 8, 2), palette, {2, 1, 0, 0, 2, 0, 0, 1})},
+               {"4-bit runs", FileOf(info(2, 4, BI_RLE4, 8, 2), palette, {2, 0x11, 0, 0, 2, 0, 0, 1})},
+               {"bit fields", FileOf(bit_fields, {0, 0xF8, 0, 0, 0xE0, 7, 0, 0, 0x1F, 0, 0, 0}, words)},
+               {"bit fields in a long header", FileOf(long_header, {}, words)},
+               {"rows from the top",
+                FileOf(info(-2, 24, BI_RGB), {}, {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 0})},
+               {"short header", FileOf(BITMAPCOREHEADER{sizeof(BITMAPCOREHEADER), 2, 2, 1, 1},
+                                       {0, 0, 255, 255, 0, 0}, {0xC0, 0, 0, 0, 0, 0, 0, 0})}};
+  const WindowDc dc(nullptr);
+  for (const auto& c : cases) {
+    for (const int side : {2, 6}) {
+      SCOPED_TRACE(testing::Message() << c.what << " at " << side);
+      const UniqueBitmap bitmap = BitmapFromBmpBytes(AsBytes(c.file), dc.Get(), side, side);
+      EXPECT_EQ(GetBitmapPixel(bitmap.Get(), dc.Get(), 0, 0), kRed);
+      EXPECT_EQ(GetBitmapPixel(bitmap.Get(), dc.Get(), side - 1, side - 1), kBlue);
+    }
+    EXPECT_FALSE(BitmapFromBmpBytes(AsBytes(c.file).first(c.file.size() - 1), dc.Get())) << c.what;
+  }
+}
+
 TEST(Bitmap, AFileThatIsCutShortGivesNone) {
   const WindowDc dc(nullptr);
   const Bytes file = ToBytes(BmpFile(kGreen));

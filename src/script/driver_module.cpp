@@ -85,10 +85,11 @@ int DriverModule::PrinterData(lua_State* state, DriverModule& self) {
 
   // The readers take any bytes that fit, so the stored type picks among them. Binary data is a number when
   // it fits into one, else a text.
-  const DWORD type = info.GetPrinterRegistry()->ReadType(name, scope).value_or(REG_NONE);
-  if (type == REG_MULTI_SZ) {
+  const auto type = info.GetPrinterRegistry()->ReadType(name, scope);
+  if (!type) return LuaValueList(state).AddNil().PushAll();
+  if (*type == REG_MULTI_SZ) {
     if (const auto texts = info.ReadStringList(name, scope)) return ReturnTextArray(state, *texts);
-  } else if (type != REG_SZ && type != REG_EXPAND_SZ) {
+  } else if (*type != REG_SZ && *type != REG_EXPAND_SZ) {
     if (const auto number = info.ReadDword(name, scope))
       return LuaValueList(state).AddNumber(*number).PushAll();
   }

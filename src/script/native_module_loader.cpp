@@ -15,6 +15,9 @@
 #include "script/lua_api.h"
 #include "script/repository_path.h"
 
+// Last, since its macros have everyday names.
+#include <lstate.h>
+
 namespace vasko {
 namespace {
 
@@ -28,10 +31,15 @@ bool IsEmptyNodeOfSomeLua(const void* block, size_t size) {
   return VirtualQuery(block, &region, sizeof(region)) && region.Type == MEM_IMAGE;
 }
 
-// Lua's own allocator, but for that node.
-void* AllocateForTwoLuas(void*, void* block, size_t old_size, size_t new_size) {
+// Lua's own allocator, but for that node. Lua is about to take it off its count of bytes in use, which would
+// sink below zero and stop the collector.
+void* AllocateForTwoLuas(void* bytes_in_use, void* block, size_t old_size, size_t new_size) {
   if (new_size != 0) return std::realloc(block, new_size);
-  if (!IsEmptyNodeOfSomeLua(block, old_size)) std::free(block);
+  if (IsEmptyNodeOfSomeLua(block, old_size)) {
+    *static_cast<lu_mem*>(bytes_in_use) += old_size;
+  } else {
+    std::free(block);
+  }
   return nullptr;
 }
 
@@ -45,7 +53,9 @@ void* AllocateForTwoLuas(void*, void* block, size_t old_size, size_t new_size) {
 }
 
 bool RunEntryPoint(FARPROC entry, lua_State* state) {
-  lua_setallocf(state, AllocateForTwoLuas, nullptr);
+  // Having user data also makes our Lua build tables that the module's can add to: see
+  // cmake/dependencies.cmake.
+  lua_setallocf(state, AllocateForTwoLuas, &G(state)->totalbytes);
   int answer = 0;
   // The protected call traps the module's faults as well as its errors.
   RunQuietly(state, [&] { answer = CallEntryPoint(entry, state); });

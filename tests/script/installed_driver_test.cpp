@@ -51,11 +51,12 @@ TEST_F(InstalledDriver, GivesPrinterDataByItsStoredType) {
   sample::WritePrinterText(printer_.name, L"ui_scope::short", L"1");
   sample::WritePrinterData(printer_.name, L"list", REG_MULTI_SZ, AsBytes("a\0\0\0b\0\0\0\0\0"sv));
   sample::WritePrinterData(printer_.name, L"bytes", REG_BINARY, AsBytes("\1\1\0\0"sv));
+  sample::WritePrinterData(printer_.name, L"no bytes", REG_SZ, {});
   script_.Expect({
       {"D.get_printer_data('number'), D.get_printer_data(1, 'bytes')", "4294967295, 257"},
       {"D.get_printer_data('ignored', 'ui_scope', 'short')", "'1'"},
       {"D.get_printer_data('list')", "{'a', 'b'}"},
-      {"D.get_printer_data('short')", "nil"},
+      {"D.get_printer_data('short'), D.get_printer_data('no bytes')", "nil, nil"},
       {"D.get_printer_data()", "nil"},
   });
 }
@@ -125,7 +126,11 @@ TEST_F(InstalledDriver, OpensNativeModulesAndUnloadsThemWithTheState) {
 
 TEST_F(InstalledDriver, SharesErrorsAndTablesWithTheLuaOfANativeModule) {
   script_.Expect({
-      {"Qore.require('x/sample.dll') and Qore.require('Bit')", "true"},
+      {"early = {} return Qore.require('x/sample.dll') and Qore.require('Bit')", "true"},
+      {"local t = sample.new_table() t.key = 1 return t", "{key=1}"},
+      {"local t = sample.new_table(1, 2) table.insert(t, 3) return t", "{1, 2, 3}"},
+      {"sample.mark({}), sample.mark({1, 2})", "{marked=true}, {1, 2, marked=true}"},
+      {"for i = 1, 5000 do sample.new_table().key = 1 end collectgarbage() return gcinfo() < 1000", "true"},
       {"pcall(sample.fail)", "false, 'raised by the module'"},
       {"pcall(sample.fault, nil)", "false, 'Structured exception'"},
       {"pcall(sample.call, function() error('through the module', 0) end)", "false, 'through the module'"},
@@ -148,7 +153,7 @@ TEST_F(InstalledDriver, SharesErrorsAndTablesWithTheLuaOfANativeModule) {
   void** entry = FindImport(GetModuleHandleW(nullptr), "free");
   real_free = reinterpret_cast<Free*>(*entry);
   ExchangeImport(entry, reinterpret_cast<void*>(watch));
-  EXPECT_EQ(script_.Eval("sample.new_table() collectgarbage() local t = {} t = nil sample.collect()"), "");
+  EXPECT_EQ(script_.Eval("sample.new_table() collectgarbage() early = nil sample.collect()"), "");
   ExchangeImport(entry, reinterpret_cast<void*>(real_free));
   EXPECT_EQ(image_blocks, 0);
 }

@@ -18,8 +18,20 @@ int Try(lua_State* state) {
   return 2;
 }
 
+// A list of the arguments.
 int NewTable(lua_State* state) {
+  const int count = lua_gettop(state);
   lua_newtable(state);
+  for (int i = 1; i <= count; ++i) {
+    lua_pushvalue(state, i);
+    lua_rawseti(state, -2, i);
+  }
+  return 1;
+}
+
+int Mark(lua_State* state) {
+  lua_pushboolean(state, true);
+  lua_setfield(state, 1, "marked");
   return 1;
 }
 
@@ -36,13 +48,8 @@ int Report(lua_State* state, const char* entry) {
 extern "C" {
 
 __declspec(dllexport) int lua_open_sample(lua_State* state) {
-  const luaL_Reg functions[] = {{"fail", Fail},
-                                {"fault", Fault},
-                                {"call", Call},
-                                {"try", Try},
-                                {"new_table", NewTable},
-                                {"collect", Collect},
-                                {}};
+  const luaL_Reg functions[] = {{"fail", Fail},          {"fault", Fault}, {"call", Call},       {"try", Try},
+                                {"new_table", NewTable}, {"mark", Mark},   {"collect", Collect}, {}};
   luaL_register(state, "sample", functions);
   return Report(state, "default");
 }

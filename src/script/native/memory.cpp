@@ -77,6 +77,13 @@ Memory Memory::Slice(std::uint64_t offset, std::uint32_t length) const {
   return slice;
 }
 
+Memory Memory::ArrayElement(std::uint64_t offset, std::uint32_t length) const {
+  if (address_ == 0) return Slice(offset, length);
+  Memory element(array_, length);
+  element.address_ = address_ + offset;
+  return element;
+}
+
 const char* Memory::KeepText(const std::string& text) {
   const auto copy = std::make_shared<std::string>(text);
   array_->kept_texts.insert(copy);

@@ -33,7 +33,7 @@ StructObject::StructObject(const Struct& layout, const Memory& block)
 
 StructObject StructObject::InArray(const Struct& layout, const Memory& block, std::uint16_t n) {
   if (n == 0) return {};
-  return {layout, block.Slice(std::uint64_t{n - 1u} * layout.size(), layout.size())};
+  return {layout, block.ArrayElement(std::uint64_t{n - 1u} * layout.size(), layout.size())};
 }
 
 StructObject::Element StructObject::Find(const std::string& name, std::uint16_t index) const {

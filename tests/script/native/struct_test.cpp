@@ -70,9 +70,10 @@ TEST_F(NativeStruct, NoAccessLeavesTheFieldOrTheBlock) {
       {R"(local o = pair:assign(middle):set_word_array('w', 0, 0):set_word_array('w', 3, 0)
           return o:get_word_array('w', 0), o:get_word_array('w', 3))",
        "0, 0"},
-      {"pair:assign(middle, 0):set_word('w', 0):get_word('w'), pair:assign(middle, 2):set_word('w', "
-       "0):get_word('w')",
-       "0, 0"},
+      {"pair:assign(middle, 0):set_word('w', 1):get_word('w')", "0"},
+      {"pair:assign(room, 4):set_word('w', 1):get_word('w')", "0"},
+      // Nothing tells how many elements lie behind a pointer.
+      {"pair:assign(middle, 2):memory():as_string()", "'cccc'"},
       {"long:assign(middle):set_string('t', 'four'):set_byte_array('t', 5, 0):get_string('t')", "''"},
       {R"(local holder = Struct():dword('a'):struct('s', pair):pack()
           holder:assign(middle):set_struct('s', pair:instance()):get_struct('s'):set_word('w', 0)

@@ -25,35 +25,14 @@ target_link_libraries(minizip PUBLIC zlib)
 file(GLOB sources ${deps}/libjsoncpp/src/lib_json/*.cpp)
 add_dependency(jsoncpp ${deps}/libjsoncpp/include ${sources})
 
+# As C++, Lua raises its errors as exceptions, so they run the destructors of the frames that they leave.
 file(GLOB lua_sources ${deps}/lua5.1/src/l*.c)
 list(FILTER lua_sources EXCLUDE REGEX "/luac?\\.c$")
-
-function(replace_text variable old new)
-  string(FIND "${${variable}}" "${old}" position)
-  if(position EQUAL -1)
-    message(FATAL_ERROR "A dependency has changed: '${old}' is no longer in its source.")
-  endif()
-  string(REPLACE "${old}" "${new}" text "${${variable}}")
-  set(${variable} "${text}" PARENT_SCOPE)
-endfunction()
-
-# Tables without fields share one constant node, which Lua knows by its address. A native script module has a copy
-# of Lua of its own, and each copy would write a table's first field into the node of the other. So ours knows
-# such a node by its looks, and stops using its own once NativeModuleLoader has set the allocator's user data.
-file(READ ${deps}/lua5.1/src/ltable.c ltable)
-replace_text(ltable "mp == dummynode" "(t->lastfree <= t->node && ttisnil(gkey(mp)))")
-replace_text(ltable "if (size == 0) {" "if (size == 0 && G(L)->ud) size = 1; if (size == 0) {")
-set(patched_ltable ${PROJECT_BINARY_DIR}/generated/ltable.c)
-file(WRITE ${patched_ltable}.new "${ltable}")
-file(COPY_FILE ${patched_ltable}.new ${patched_ltable} ONLY_IF_DIFFERENT)
-list(TRANSFORM lua_sources REPLACE ".*/ltable\\.c$" ${patched_ltable} OUTPUT_VARIABLE our_lua_sources)
-
-# As C++, Lua raises its errors as exceptions, so they run the destructors of the frames that they leave.
-set_source_files_properties(${our_lua_sources} PROPERTIES LANGUAGE CXX)
+set_source_files_properties(${lua_sources} PROPERTIES LANGUAGE CXX)
 set_source_files_properties(${deps}/lua5.1/src/ldo.c PROPERTIES
                             COMPILE_DEFINITIONS "LUA_USER_H=<script/lua_errors.h>"
                             INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
-add_dependency(lua ${deps}/lua5.1/src ${our_lua_sources})
+add_dependency(lua ${deps}/lua5.1/src ${lua_sources})
 target_link_libraries(lua INTERFACE util)
 
 set(LUABIND_CPLUSPLUS_LUA ON)

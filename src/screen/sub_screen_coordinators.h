@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gui/components/gui_component.h"
-#include "gui/coordinators/views.h"
+#include "gui/views.h"
 #include "model/coordinator.h"
 #include "screen/sub_screen.h"
 

@@ -53,8 +53,6 @@ void* AllocateForTwoLuas(void* bytes_in_use, void* block, size_t old_size, size_
 }
 
 bool RunEntryPoint(FARPROC entry, lua_State* state) {
-  // Having user data also makes our Lua build tables that the module's can add to: see
-  // cmake/dependencies.cmake.
   lua_setallocf(state, AllocateForTwoLuas, &G(state)->totalbytes);
   int answer = 0;
   // The protected call traps the module's faults as well as its errors.

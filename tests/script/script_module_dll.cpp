@@ -18,14 +18,8 @@ int Try(lua_State* state) {
   return 2;
 }
 
-// A list of the arguments.
 int NewTable(lua_State* state) {
-  const int count = lua_gettop(state);
   lua_newtable(state);
-  for (int i = 1; i <= count; ++i) {
-    lua_pushvalue(state, i);
-    lua_rawseti(state, -2, i);
-  }
   return 1;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gui/components/image_box_component.h"
-#include "gui/coordinators/views.h"
+#include "gui/views.h"
 
 namespace vasko {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "gui/components/combo_box_component.h"
-#include "gui/coordinators/views.h"
+#include "gui/views.h"
 
 namespace vasko {
 

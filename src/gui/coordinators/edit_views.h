@@ -7,7 +7,7 @@
 
 #include "gui/components/edit_box_component.h"
 #include "gui/components/up_down_box_component.h"
-#include "gui/coordinators/views.h"
+#include "gui/views.h"
 
 namespace vasko {
 

@@ -7,7 +7,7 @@
 
 #include "common/storage/storage_location_accessor.h"
 #include "gui/coordinators/coordinator_support.h"
-#include "gui/coordinators/views.h"
+#include "gui/views.h"
 #include "model/coordinator.h"
 
 namespace vasko {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gui/coordinators/value_coordinator.h"
-#include "gui/coordinators/views.h"
+#include "gui/views.h"
 
 namespace vasko {
 

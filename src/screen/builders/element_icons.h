@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "gui/components/balloon_icon_component.h"
-#include "gui/coordinators/views.h"
+#include "gui/views.h"
 #include "screen/builders/element_builder.h"
 
 namespace vasko {

@@ -1,14 +1,13 @@
 // Prints one job through the popup library, as a driver core does, and tells what came of it.
 #include "common/util/win32.h"
 
-#include <commctrl.h>
-
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
 
 #include "common/util/text_encoding.h"
 #include "sample/core/hook_library.h"
+#include "sample/program/controls.h"
 #include "sample/program/driver.h"
 #include "sample/program/stand_in_user.h"
 
@@ -76,7 +75,7 @@ void PrintOneJob(const Options& options) {
 
 int wmain(int count, wchar_t** arguments) {
   SetConsoleOutputCP(CP_UTF8);
-  InitCommonControls();
+  vasko::sample::PrepareControls();
   try {
     vasko::sample::PrintOneJob(vasko::sample::ReadOptions(count, arguments));
     return 0;

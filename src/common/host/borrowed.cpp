@@ -44,7 +44,10 @@ std::optional<std::vector<std::wstring>> ReadDataItems(CapsDB* caps, const std::
 
 std::vector<std::wstring> CopyNames(const NameListNode* head) {
   std::vector<std::wstring> names;
-  for (const NameListNode& node : HostList(head)) names.push_back(CopyText(node.name));
+  // The links are the host's too.
+  TrappingFaults([&] {
+    for (const NameListNode& node : HostList(head)) names.push_back(CopyText(node.name));
+  });
   return names;
 }
 

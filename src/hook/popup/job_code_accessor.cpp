@@ -2,6 +2,7 @@
 #include "hook/popup/job_code_accessor.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -74,7 +75,9 @@ bool IsJobCodeDllAllowed(const std::wstring& printer_name, CriticalSectionLock* 
 std::optional<Bytes> ReadJobCode(HINSTANCE module, CriticalSectionLock* lock,
                                  const std::wstring& printer_name) {
   // The path alone would not tell: without a name it is the module's folder.
-  if (ClientIni::GetValue(module, kLibraryNameKey, kCommonScope).empty()) return std::nullopt;
+  if (ClientIni::GetValue(module, kLibraryNameKey, kCommonScope).empty()) {
+    throw std::runtime_error("Can't get JobCodeDLL file name.");
+  }
   const std::wstring path = ClientIni::GetFilePath(module, kLibraryNameKey, kCommonScope);
   JobCodeWrapper wrapper(ReadParameterBlock(module));
   if (!wrapper.Load(path, printer_name, lock, /*no_connection=*/false)) return std::nullopt;

@@ -53,6 +53,10 @@ Rules GetRules(const PopupNames& popups, const wchar_t* suffix) {
   return rules;
 }
 
+Rules GetDisplayRules(const PopupNames& popups) { return GetRules(popups, kDisplay); }
+
+Rules GetStoreRules(const PopupNames& popups) { return GetRules(popups, kStore); }
+
 }  // namespace
 
 std::unique_ptr<PopupItem> PopupItem::Create(HINSTANCE module, CriticalSectionLock* lock,
@@ -137,8 +141,10 @@ bool PopupItem::HasFeature(const std::wstring& name) const {
 bool PopupItem::IsStringFeature(const std::wstring& name) const {
   return IgnoringErrors([&] {
     const BorrowedFeature feature = BorrowFeature(caps_, name);
-    const StringPart* part = feature ? feature->String() : nullptr;
-    return part && part->required;
+    return TrappingFaults([&] {
+      const StringPart* part = feature ? feature->String() : nullptr;
+      return part && part->required;
+    });
   });
 }
 
@@ -164,7 +170,7 @@ std::wstring PopupItem::GetStoreRule(const std::wstring& key) const {
 
 void PopupItem::PrepareValues(const PopupNames& popups) {
   IgnoringErrors([&] {
-    for (const auto& [key, value] : GetRules(popups, kDisplay)) {
+    for (const auto& [key, value] : GetDisplayRules(popups)) {
       if (GetDisplayRule(key) == L"blank") caps_->SetValue(value.c_str(), L"", 1);
     }
   });
@@ -191,7 +197,7 @@ void PopupItem::MergeStoredValues(Bytes& fresh_values, const PopupNames& popups)
   const std::vector<std::wstring> fresh_names = fresh->GetNames();
   if (initial_names.empty() || fresh_names.empty()) return;
 
-  for (const auto& [key, value] : GetRules(popups, kStore)) {
+  for (const auto& [key, value] : GetStoreRules(popups)) {
     if (GetStoreRule(key) != L"yes") continue;
     const bool in_both = std::ranges::count(initial_names, value) && std::ranges::count(fresh_names, value);
     initial->SetString(value, in_both ? fresh->GetString(value) : GetCapsValue(value));

@@ -145,6 +145,11 @@ TEST(HostBoundary, AFailingHostBecomesAnExceptionThatLeavesTheLockAndGivesBackLo
   }
 }
 
+TEST(HostBoundary, AWildLinkInANameListBecomesAnException) {
+  const NameListNode head = {0, reinterpret_cast<const NameListNode*>(16), L"copies"};
+  EXPECT_THROW(CopyNames(&head), StructuredException);
+}
+
 TEST(HostLock, IsNotTouchedWhenNullOrNotInitialised) {
   CriticalSectionLock lock{};
   const HostLockScope none(nullptr), unready(&lock);

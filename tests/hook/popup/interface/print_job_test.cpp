@@ -66,12 +66,31 @@ TEST_F(PrintJobTest, AsksInOrderAndRemembersWhatTheRulesName) {
 }
 
 TEST_F(PrintJobTest, AnEarlierAnswerDecidesOverALaterPopup) {
-  TestJob job(driver, kThreePopups);
-  job.Start([&](HWND dialog) {
-    job.host.caps[L"jobtype"].value = L"documentserver";
-    PressOk(dialog);
-  });
-  EXPECT_EQ(job.shown, (Texts{kJobType, kUserCode}));
+  Files archive = PopupArchive();
+  archive["gui/layout/dialog_jobtype_popup.dij"] = R"({
+    "type": "Screen::Dialog", "params": {"width": 240, "height": 120}, "modules": [
+      {"type": "Gui::ComboBox::Feature", "name": "jobtype", "params": {"x": 10, "y": 10, "width": 200}},
+      {"type": "Gui::PushButton::Ok", "name": "ok", "params": {"x": 10, "y": 80, "width": 90}}]})";
+  const TestDriver with_list(archive);
+  TestJob job(with_list, kThreePopups);
+  const struct {
+    UINT key;
+    const wchar_t* job_type;
+    Texts shown;
+  } cases[] = {{VK_DOWN, L"documentserver", {kJobType, kUserCode}},
+               {VK_UP, L"normal", {kJobType, kUserCode, kBillingCode}}};
+  for (const auto& c : cases) {
+    const HookStatus status = job.Start([&](HWND dialog) {
+      if (TextOf(dialog) == kJobType) {
+        SetFocus(FindControl(dialog, L"ComboBox"));
+        PressKey(dialog, c.key);
+      }
+      PressOk(dialog);
+    });
+    EXPECT_EQ(status, HookStatus::GoOn);
+    EXPECT_EQ(job.host.caps[L"jobtype"].value, c.job_type);
+    EXPECT_EQ(job.shown, c.shown);
+  }
 }
 
 TEST_F(PrintJobTest, CancelEndsTheJobAndSavesNothing) {

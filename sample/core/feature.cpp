@@ -50,7 +50,7 @@ Feature ReadFeature(const std::wstring& name, const Json::Value& json) {
   feature.maximum = json.get("max", 64).asInt();
   feature.decimals = json["decimals"].asInt();
   feature.input_class = Text(json["class"]);
-  feature.required = json["required"].asBool();
+  feature.required = json["required"].asUInt();
   feature.columns = Text(json["columns"]);
 
   const bool first_option = !json.isMember("default") && !feature.options.empty();

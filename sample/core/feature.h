@@ -55,7 +55,8 @@ struct Feature : Availability {
   int maximum = 0;
   int decimals = 0;
   std::wstring input_class;
-  bool required = false;
+  // Any number but 0 means yes.
+  unsigned required = 0;
   std::wstring columns;
 };
 

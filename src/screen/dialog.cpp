@@ -132,7 +132,8 @@ bool Screen::Dialog::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
   } else if (message == WM_COMMAND && LOWORD(wparam) == IDCANCEL) {
     SendMessageW(window, WM_CLOSE, 0, 0);
   } else {
-    return false;
+    // After Cancel, a field that loses the focus would commit what the user has just discarded.
+    return message == WM_COMMAND && outcome_ == Outcome::Cancelled;
   }
   *result = 0;
   return true;

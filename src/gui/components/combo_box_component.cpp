@@ -40,6 +40,14 @@ std::size_t CopyTruncated(const std::wstring& text, wchar_t* buffer, std::size_t
   return length;
 }
 
+// In a mirrored box the closed choice can come with a clipping region that leaves out the wrong end, as if
+// the arrow stood there. The box puts its own region back afterwards.
+void ClipToClosedChoice(const DRAWITEMSTRUCT& item) {
+  if (!(item.itemState & ODS_COMBOBOXEDIT) || !(GetLayout(item.hDC) & LAYOUT_RTL)) return;
+  SelectClipRgn(item.hDC, nullptr);
+  IntersectClipRect(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
+}
+
 }  // namespace
 
 std::shared_ptr<ComboBoxComponent> ComboBoxComponent::Create(const std::wstring& name,
@@ -214,6 +222,9 @@ bool ComboBoxComponent::PreviewMessage(UINT message, WPARAM wparam, LPARAM lpara
   switch (message) {
     case WM_SIZE:
       UpdateHeight();
+      return false;
+    case WM_DRAWITEM:
+      if (lparam) ClipToClosedChoice(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return false;
     case WM_GETTEXT:
       *result = CopyTruncated(GetSelectedText(), reinterpret_cast<wchar_t*>(lparam), wparam);

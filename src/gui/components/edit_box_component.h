@@ -59,6 +59,7 @@ class EditBoxComponent : public InputField {
   EditBoxComponent(const std::wstring& name, const ComponentGeometry& geometry, const ComponentSite& site,
                    const std::weak_ptr<Coordinator>& coordinator, const EditBoxOptions& options = {});
 
+  HWND CreateControl() override;
   void OnCommand(WORD notification_code) override;
 
   // For a character that is taken out of the text again: the caret steps back, and the user hears it.
@@ -68,8 +69,6 @@ class EditBoxComponent : public InputField {
   bool IsForbidden(const std::wstring& text) const;
 
  private:
-  HWND CreateControl() override;
-
   void AcceptEdit();
   void FilterText(std::wstring& text);
   void RejectCharacters(unsigned count);

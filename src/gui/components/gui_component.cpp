@@ -258,6 +258,10 @@ void GuiComponent::OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam, L
   if (previous_window_proc_ && !intercepted_messages_.contains(message)) {
     *result = CallWindowProcW(previous_window_proc_, window_, message, wparam, lparam);
   }
+  RunHandlers(message, wparam, lparam);
+}
+
+void GuiComponent::RunHandlers(UINT message, WPARAM wparam, LPARAM lparam) {
   for (const auto& [matches, commands] : message_handlers_) {
     if (!matches(message, wparam, lparam)) continue;
     // A copy, because a command may add handlers.

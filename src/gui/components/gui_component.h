@@ -122,6 +122,7 @@ class GuiComponent : public DIProduct, public std::enable_shared_from_this<GuiCo
   virtual void OnCommand(WORD /*notification_code*/) {}
   // The procedure of the subclassed window: the window's own first, then the handlers.
   virtual void OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
+  void RunHandlers(UINT message, WPARAM wparam, LPARAM lparam);
 
   // A child of the parent window with the component's id, at `geometry_` or at the given pixel geometry. Adds
   // WS_CHILD, WS_VISIBLE, WS_EX_NOPARENTNOTIFY and the geometry's style. Registers a common-control class

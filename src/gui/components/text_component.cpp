@@ -22,7 +22,7 @@ std::shared_ptr<TextComponent> TextComponent::Create(const std::wstring& name,
 TextComponent::TextComponent(const std::wstring& name, const ComponentGeometry& geometry,
                              const ComponentSite& site, const KeyCommands& keys, const std::wstring& text,
                              const std::weak_ptr<Coordinator>& coordinator)
-    : GuiComponent(name, geometry, site, coordinator) {
+    : GuiComponent(name, geometry, site, coordinator), has_enter_command_(keys.enter != nullptr) {
   text_ = text;
   GuiComponent::AddMessageHandler(IsEnterKeyDown, keys.enter);
   GuiComponent::AddMessageHandler(IsEscapeKeyDown, keys.escape);
@@ -31,6 +31,13 @@ TextComponent::TextComponent(const std::wstring& name, const ComponentGeometry& 
 void TextComponent::RefreshText() {
   Show();
   SubclassIfHandlersWait();
+}
+
+void TextComponent::OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+  // All that the control would do with Enter is to press the default button, on top of the command.
+  if (has_enter_command_ && IsEnterKeyDown(message, wparam, lparam))
+    return RunHandlers(message, wparam, lparam);
+  GuiComponent::OnWindowMessage(message, wparam, lparam, result);
 }
 
 HWND TextComponent::CreateControl() { return CreateTextWindow(L"Edit", 0); }

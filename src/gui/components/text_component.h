@@ -8,7 +8,7 @@
 
 namespace vasko {
 
-// What Enter and Escape run, once the window has had the key. Either may be empty.
+// What Enter and Escape run. Either may be empty.
 struct KeyCommands {
   std::shared_ptr<Command> enter = nullptr;
   std::shared_ptr<Command> escape = nullptr;
@@ -34,6 +34,9 @@ class TextComponent : public GuiComponent {
 
  private:
   HWND CreateControl() override;
+  void OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override;
+
+  const bool has_enter_command_;
 };
 
 // Needs MSFTEDIT.dll to be loaded when it is first shown.

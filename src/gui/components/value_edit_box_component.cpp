@@ -79,6 +79,18 @@ ValueEditBoxComponent::ValueEditBoxComponent(const std::wstring& name, const Com
                                              const std::weak_ptr<Coordinator>& coordinator)
     : EditBoxComponent(name, geometry, site, coordinator), separator_(GetDecimalSeparator()) {}
 
+HWND ValueEditBoxComponent::CreateControl() {
+  if (!(GetWindowLongW(parent_window_, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+    return EditBoxComponent::CreateControl();
+
+  // A number reads from left to right in every language. Only its alignment follows a mirrored screen.
+  geometry_.style |= ES_RIGHT;
+  const HWND window = EditBoxComponent::CreateControl();
+  SetWindowLongW(window, GWL_EXSTYLE,
+                 GetWindowLongW(window, GWL_EXSTYLE) & ~(WS_EX_LAYOUTRTL | WS_EX_RTLREADING));
+  return window;
+}
+
 void ValueEditBoxComponent::SetRange(int min, int max, int decimals) {
   minimum_ = min;
   maximum_ = max;

@@ -35,6 +35,7 @@ class ValueEditBoxComponent : public EditBoxComponent {
   ValueEditBoxComponent(const std::wstring& name, const ComponentGeometry& geometry,
                         const ComponentSite& site, const std::weak_ptr<Coordinator>& coordinator);
 
+  HWND CreateControl() override;
   void OnCommand(WORD notification_code) override;
 
   void OnTextEdited();

@@ -77,11 +77,13 @@ bool BalloonCoordinator::HasReasonToShow() const {
 
 void BalloonCoordinator::OnGuiChanged() {
   if (!Model() || !local_storage_) return;
-  IgnoringErrors([this] {
-    const std::vector<BalloonRecord> records = IgnoringErrors([this] { return CollectRecords(); });
-    local_storage_->SetTempStringList(L".balloon_message", ComposeMessage(records));
-    if (command_) command_->Run();
-  });
+  const std::vector<BalloonRecord> records = IgnoringErrors([this] { return CollectRecords(); });
+  IgnoringErrors([&] { ComposeAndShow(records); });
+}
+
+void BalloonCoordinator::ComposeAndShow(const std::vector<BalloonRecord>& records) {
+  local_storage_->SetTempStringList(L".balloon_message", ComposeMessage(records));
+  if (command_) command_->Run();
 }
 
 std::vector<BalloonRecord> BalloonCoordinator::CollectRecords() {
@@ -112,10 +114,9 @@ std::vector<std::wstring> BalloonCoordinator::ComposeMessage(const std::vector<B
 
 void BalloonCoordinator::AppendRecordLines(const BalloonRecord& record,
                                            std::vector<std::wstring>& lines) const {
-  lines.push_back(ReplaceFirst(Wording(L"balloon_reason"), L"$item",
-                               record.name.empty()
-                                   ? GetFeatureCaption(GetName())
-                                   : ElementWordingOrName(databases_, GetName(), record.name)));
+  lines.push_back(ReplaceFirst(
+      Wording(L"balloon_reason"), L"$item",
+      record.name.empty() ? GetFeatureCaption(GetName()) : GetOptionCaption(GetName(), record.name)));
   for (const BalloonConditionGroup& group : record.groups) {
     std::wstring& line = lines.emplace_back(L"- ");
     for (const BalloonCondition& condition : group) line += DescribeCondition(condition) + L"  ";
@@ -134,7 +135,7 @@ std::wstring BalloonCoordinator::DescribeCondition(BalloonCondition condition) c
   const std::wstring pattern =
       Wording(condition.equal ? L"balloon_condition_equal" : L"balloon_condition_notequal");
   return ReplaceFirst(ReplaceFirst(pattern, L"[$sbj]", GetSubjectCaption(condition.subject)), L"$obj",
-                      ElementWordingOrName(databases_, condition.subject, condition.object));
+                      GetOptionCaption(condition.subject, condition.object));
 }
 
 std::wstring BalloonCoordinator::Wording(const std::wstring& key) const {
@@ -145,6 +146,11 @@ std::wstring BalloonCoordinator::GetFeatureCaption(const std::wstring& feature) 
   std::wstring caption = CutAtColon(Wording(feature + L"_detail"));
   if (caption.empty()) caption = CutAtColon(Wording(feature));
   return caption.empty() ? feature : caption;
+}
+
+std::wstring BalloonCoordinator::GetOptionCaption(const std::wstring& feature,
+                                                  const std::wstring& option) const {
+  return ElementWordingOrName(databases_, feature, option);
 }
 
 std::wstring BalloonCoordinator::GetSubjectCaption(const std::wstring& feature) const {

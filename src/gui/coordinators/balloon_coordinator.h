@@ -44,12 +44,14 @@ class BalloonCoordinator : public Coordinator {
 
   bool HasReasonToShow() const;
   std::vector<BalloonRecord> CollectRecords();
+  void ComposeAndShow(const std::vector<BalloonRecord>& records);
   std::vector<std::wstring> ComposeMessage(const std::vector<BalloonRecord>& records);
   void AppendRecordLines(const BalloonRecord& record, std::vector<std::wstring>& lines) const;
   std::wstring DescribeCondition(BalloonCondition condition) const;
 
   std::wstring Wording(const std::wstring& key) const;
   std::wstring GetFeatureCaption(const std::wstring& feature) const;
+  std::wstring GetOptionCaption(const std::wstring& feature, const std::wstring& option) const;
   std::wstring GetSubjectCaption(const std::wstring& feature) const;
   std::wstring GetPositionCaption(const std::wstring& position) const;
   std::wstring GetUiPositionPath(const std::wstring& feature) const;

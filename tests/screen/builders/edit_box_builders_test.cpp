@@ -213,7 +213,8 @@ TEST_P(EditElementsTest, ABoxFollowsItsFeature) {
     Reload();
     EXPECT_EQ(TextOf(edit), L"");
 
-    user.disabled = user.required = false;
+    user.disabled = false;
+    user.required = 0;
     user.maximum = 4;
     Reload();
     EXPECT_EQ(TextOf(edit), L"ann");
@@ -221,6 +222,10 @@ TEST_P(EditElementsTest, ABoxFollowsItsFeature) {
     EXPECT_EQ(TextOf(edit), L"abcd");
     RetypeText(edit, L"");
     EXPECT_TRUE(dialog->Validate(false));
+    user.required = 2;
+    Reload();
+    EXPECT_EQ(TextOf(edit), L"");
+    EXPECT_FALSE(dialog->Validate(false));
 
     // A forced value that the box cannot take must not go back and forth between the two.
     user.forced = true;

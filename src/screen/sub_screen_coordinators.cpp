@@ -8,6 +8,7 @@
 #include "common/util/text.h"
 #include "gui/components/scroll_box_component.h"
 #include "gui/coordinators/coordinator_support.h"
+#include "gui/hand_cursor.h"
 
 namespace vasko {
 
@@ -23,6 +24,8 @@ SubScreenMsgInterceptor::SubScreenMsgInterceptor(const std::wstring& name, HWND 
 
 bool SubScreenMsgInterceptor::HandleParentMessage(HWND parent, UINT message, WPARAM wparam, LPARAM lparam,
                                                   LRESULT* result) {
+  // The position is in the host's window. The sub-screen hears of the mouse from its own.
+  if (IsMouseMessage(message)) return false;
   if (!sub_screen_ || !sub_screen_->HandleMessage(parent, message, wparam, lparam, result)) return false;
   // `parent` is the dialog, even for a frame within a frame. The sub-screen's windows have no room for this.
   SetWindowLongPtrW(parent, DWLP_MSGRESULT, *result);

@@ -2,6 +2,7 @@
 #include "common/util/win32.h"
 
 #include <vssym32.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "gui/components/scroll_box_component.h"
 #include "gui/components/static_component.h"
 #include "gui/dialog_units.h"
+#include "gui/hand_cursor.h"
 #include "gui/theme.h"
 #include "screen/sub_screen.h"
 #include "screen/sub_screen_coordinators.h"
@@ -33,6 +35,12 @@ constexpr UINT kOwnMessages[] = {
 void TakeOffTop(ComponentGeometry& area, int height) {
   area.y += height;
   area.height -= height;
+}
+
+LPARAM MapMousePoint(HWND from, HWND to, LPARAM position) {
+  POINT point = {GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+  MapWindowPoints(from, to, &point, 1);
+  return MAKELPARAM(point.x, point.y);
 }
 
 }  // namespace
@@ -189,7 +197,14 @@ LRESULT Screen::SubScreen::OnWindowMessage(HWND window, UINT message, WPARAM wpa
   }
   if (std::ranges::count(kOwnMessages, message))
     return CallWindowProcW(static_procedure_, window, message, wparam, lparam);
-  return SendMessageW(window == window_ ? outer_window_ : host_window_, message, wparam, lparam);
+
+  const HWND target = window == window_ ? outer_window_ : host_window_;
+  if (IsMouseMessage(message)) {
+    // Icons go by the position, which holds only in the window that the message came to.
+    if (window == window_) HandleMessage(window, message, wparam, lparam, &result);
+    lparam = MapMousePoint(window, target, lparam);
+  }
+  return SendMessageW(target, message, wparam, lparam);
 }
 
 }  // namespace vasko

@@ -197,6 +197,82 @@ TEST_P(FrameLooksTest, ShortContentHasNoBarAndItsImageButtonIsDrawn) {
   });
 }
 
+TEST_P(FrameLooksTest, TheContentFollowsADragOfTheThumb) {
+  AddFramedForm();
+  RunDialog(L"main", [&](HWND window) {
+    const FrameWindows frame(window);
+    const Place bar = PlaceOf(frame.bar, window);
+    const auto drag = [&](int from, int to) {
+      // The bar reads the rest of the drag in a loop of its own.
+      PostMessageW(frame.bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(bar[2] / 2, from));
+      PostMessageW(frame.bar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(bar[2] / 2, to));
+      PostMessageW(frame.bar, WM_LBUTTONUP, 0, MAKELPARAM(bar[2] / 2, to));
+      PumpMessages(window);
+      return frame.Scrolled();
+    };
+    const int bottom = PlaceOf(frame.inner, window)[3] - PlaceOf(frame.outer, window)[3] + 1;
+    EXPECT_NEAR(drag(GetSystemMetrics(SM_CYVSCROLL) + 12, bar[3] / 2), bottom / 2, bottom / 8);
+    EXPECT_EQ(drag(bar[3] / 2, bar[3] - 1), bottom);
+  });
+}
+
+TEST_P(FrameLooksTest, ABalloonInTheContentOpensOverTheHost) {
+  host.caps.Load(R"({"note": {"type": "string", "max": 8, "disabled_when": [[["sides", "==", "two"]]]}})");
+  host.wordings.Load(R"({"note": "Note", "tip_balloon": "help"})");
+  AddFile("gui/img/balloon.bmp", BmpFile(kRed));
+  AddDialog("dialog_balloon", "");
+  AddDialog("main", kFrame + std::string(R"(,
+    {"type": "Gui::ComboBox::Feature", "name": "sides", "params": {"x": 20, "y": 220, "width": 120}})"));
+  AddSubScreen("my_form", R"(
+    {"type": "Gui::EditBox::Feature", "name": "note", "params": {"x": 30, "y": 300, "width": 120}})");
+  RunDialog(L"main", [&](HWND window) {
+    const HWND balloon = FindControl(FrameWindows(window).inner, L"Button");
+    EXPECT_FALSE(IsWindowVisible(balloon));
+    SetFocus(FindControl(window, L"ComboBox"));
+    PressKey(window, VK_DOWN);
+    FrameWindows(window).Scroll(SB_BOTTOM);
+    PumpMessages(window);
+    EXPECT_EQ(PixelOf(balloon, right_to_left ? 4 : 12, 5), kRed);
+    WithModalDialog([&] { Click(balloon); },
+                    [&](HWND reasons) { EXPECT_EQ(GetWindow(reasons, GW_OWNER), window); });
+    EXPECT_TRUE(IsOpen(window) && IsWindowEnabled(window));
+  });
+}
+
+TEST_P(FrameLooksTest, AClickReachesOnlyTheIconOfTheWindowThatWasClicked) {
+  const auto list = [](const std::string& name) {
+    return R"({"type": "Gui::ComboBox::Feature", "name": ")" + name +
+           R"(", "params": {"x": 60, "width": 90, "icon": {"x": 5, "y": 5, "width": 30, "height": 30}}})";
+  };
+  AddDialog("main", list("page") + "," + kFrame);
+  AddSubScreen("my_form", list("sides"));
+  RunDialog(L"main", [&](HWND window) {
+    const auto click = [&](HWND parent) {
+      SendMessageW(parent, WM_LBUTTONUP, 0, MAKELPARAM(15, 15));
+      return HostValue(L"page") + L' ' + HostValue(L"sides");
+    };
+    EXPECT_EQ(click(window), L"other one");
+    EXPECT_EQ(click(FrameWindows(window).inner), L"other two");
+  });
+}
+
+TEST_F(FrameTest, HasNoDialogButtonsButCanEndItsHost) {
+  AddDialog("main", kFrame);
+  AddSubScreen("my_form", R"({"type": "Gui::PushButton::Ok", "name": "a", "params": {"width": 50}},
+                             {"type": "Gui::PushButton::Cancel", "name": "b", "params": {"width": 50}},
+                             {"type": "Gui::PushButton::Help", "name": "c", "params": {"width": 50}})");
+  for (const bool ok : {true, false}) {
+    const bool accepted = RunDialog(L"main", [&](HWND window) {
+      const HWND inner = FrameWindows(window).inner;
+      EXPECT_EQ(FindControls(inner).size(), 0u);
+      auto* screen = static_cast<Screen*>(ScreenIF::FromWindow(inner));
+      ok ? void(screen->OnOk()) : screen->Close();
+      EXPECT_FALSE(IsOpen(window));
+    });
+    EXPECT_EQ(accepted, ok);
+  }
+}
+
 struct ListView : PickOneView {
   void ClearItems() override { items.clear(); }
   void AddItem(const std::wstring& key, const std::wstring&, bool) override { items.push_back(key); }
@@ -264,7 +340,8 @@ TEST_P(FrameLooksTest, TheTitleBarHasItsGradientAndItsButtonRestoresTheDefaults)
 }
 
 TEST_F(FrameTest, AnotherLayoutComesOnlyAfterValidInput) {
-  AddDialog("main", R"({"type": "Gui::Pages", "name": "pages"})");
+  AddDialog("main", R"({"type": "Gui::PushButton::Ok", "name": "ok"}, {"type": "Gui::Pages", "name": "pages"},
+                       {"type": "Gui::PushButton::Help", "name": "help"})");
   AddSubScreen("my_form", kTallForm);
   AddSubScreen("note", R"({"type": "Gui::StaticText", "name": "hello", "params": {"width": 50}})");
   Repository().RegisterFactory(L"Gui::Pages", MakeBuilder<PagesBuilder>);
@@ -288,7 +365,10 @@ TEST_F(FrameTest, AnotherLayoutComesOnlyAfterValidInput) {
   EXPECT_EQ(frame.Scrolled(), 0);
   EXPECT_FALSE(IsWindowVisible(frame.bar));
 
+  const auto ok = dialog->Root()->FindComponent(L"PushButtonComponent", L"ok");
+  static_cast<Screen::SubScreen*>(ScreenIF::FromWindow(frame.inner))->SetTabPredecessor(ok);
   choose(L"my/form");
+  EXPECT_EQ(TextOf(GetNextDlgTabItem(window, GetDlgItem(window, IDOK), FALSE)), L"restoredefaults");
   EXPECT_TRUE(IsWindowVisible(frame.bar) && IsWindowEnabled(frame.bar));
   EXPECT_EQ(std::ranges::count(TextsOf(FindControls(window)), L"restoredefaults"), 1);
 }

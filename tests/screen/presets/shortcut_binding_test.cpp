@@ -128,14 +128,34 @@ TEST_F(PresetBindingTest, KnowsWhichNamesAreTaken) {
   }
 }
 
+// The user may print, but not administer the printer.
+class RestrictedUser {
+  using Import = SwappedImport<decltype(OpenPrinterW)>;
+
+  const Import import_{"OpenPrinterW", [](wchar_t* name, HANDLE* handle, PRINTER_DEFAULTSW* defaults) {
+                         return !(defaults && defaults->DesiredAccess == PRINTER_ALL_ACCESS) &&
+                                Import::Real(name, handle, defaults);
+                       }};
+};
+
+// Folding the user's order has to create the personal settings when there are none.
+TEST_F(PresetBindingTest, AUserCreatesDocumentsOnlyWhileRegisteringIsNotProhibited) {
+  const RestrictedUser user;
+  for (const auto& [features, created] : {std::pair{"{}", true},
+                                          {R"({"shortcut_prohibitusersregistering": "on"})", false},
+                                          {R"({"shortcut_prohibitusersregistering": "off"})", true},
+                                          {R"({"shortcut_prohibitusersregistering": ""})", false}}) {
+    DeleteFileW(FileOf(kSettingsDocument).c_str());
+    PutFile(L"shortcut_settings_displayorder_peruser", R"({"order": ["p"]})");
+    Bind(features);
+    EXPECT_EQ(FileText(kSettingsDocument) != "none", created) << features;
+  }
+}
+
 TEST_F(PresetBindingTest, OnlyAnAdministratorsDialogRemovesADamagedSharedPreset) {
   PutShared(L"s", "rubbish");
   {
-    using Import = SwappedImport<decltype(OpenPrinterW)>;
-    const Import restrict("OpenPrinterW", [](wchar_t* name, HANDLE* handle, PRINTER_DEFAULTSW* defaults) {
-      return !(defaults && defaults->DesiredAccess == PRINTER_ALL_ACCESS) &&
-             Import::Real(name, handle, defaults);
-    });
+    const RestrictedUser user;
     Bind();
     EXPECT_EQ(deleted_printer_data, Names{});
   }

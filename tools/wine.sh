@@ -52,6 +52,12 @@ start_virtual_display() {
   export DISPLAY=:$(<"$number")
 }
 
+start_desktop() {
+  local keeper=$rig/keep_desktop.exe source=$root/tools/keep_desktop.c
+  [[ $keeper -nt $source ]] || { install_toolchain && i686-w64-mingw32-gcc-win32 "$source" -o "$keeper"; }
+  read -r -t 120 _ < <(wine "$keeper" 2>/dev/null) || fail "Wine's desktop does not start"
+}
+
 stop_wine() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
@@ -90,5 +96,6 @@ in_wine() (
   # Wine's own services start now, or they would hold on to the output of the first program that needs them.
   { wineserver -p && wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f; } \
     >/dev/null 2>&1 9>&- || fail "Wine does not start"
+  start_desktop 9>&-
   "$@" 9>&-
 )

@@ -35,6 +35,9 @@ ModalOwner::ModalOwner() {
 ModalOwner::~ModalOwner() {
   SetEnabled(disabled_owner_, true);
   SetEnabled(disabled_root_, true);
+  // Windows passes over an owner that is still disabled when its dialog goes. The next popup would then find
+  // no active window, and leave the application enabled behind it.
+  if (disabled_owner_ && !GetActiveWindow()) AtBoundary([&] { SetActiveWindow(disabled_owner_); });
 }
 
 }  // namespace vasko

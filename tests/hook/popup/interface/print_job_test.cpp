@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/system/system_info.h"
+#include "hook/popup/modal_owner.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/test_job.h"
 
@@ -195,6 +196,17 @@ TEST_F(PrintJobTest, TheApplicationsWindowsWaitForThePopup) {
     EXPECT_TRUE(IsWindowEnabled(print_dialog));
     EXPECT_EQ(IsWindowEnabled(frame) != FALSE, frame_enabled);
   }
+}
+
+TEST_F(PrintJobTest, AnOwnerThatLostItsActivationGetsItBack) {
+  const HWND application = OpenWindow();
+  SetActiveWindow(application);
+  {
+    const ModalOwner owner;
+    SetActiveWindow(nullptr);
+    ASSERT_EQ(GetActiveWindow(), nullptr);
+  }
+  EXPECT_EQ(GetActiveWindow(), application);
 }
 
 TEST_F(PrintJobTest, AMessageLeftByAPopupIsDroppedUnlessItAsksToQuit) {

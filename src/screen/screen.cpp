@@ -205,8 +205,9 @@ void Screen::FlushInvalidRects() {
   // What is queued while painting waits for the next flush.
   const std::vector<RECT> plain = std::exchange(plain_rects_, {});
   const std::vector<RECT> erased = std::exchange(erase_rects_, {});
-  // No window would mean every window on the desktop.
-  if (!window_) return;
+  // Each component of a new dialog queues its area, but a window that is not up yet will be painted whole.
+  // This also keeps out the null window, which would mean every window on the desktop.
+  if ((plain.empty() && erased.empty()) || !IsWindowVisible(window_)) return;
   for (const RECT& rect : plain) InvalidateRect(window_, &rect, FALSE);
   if (!plain.empty() && !erased.empty()) UpdateWindow(window_);
   for (const RECT& rect : erased) InvalidateRect(window_, &rect, TRUE);

@@ -9,6 +9,7 @@
 #include "common/storage/local_storage.h"
 #include "common/storage/string_cache.h"
 #include "common/system/client_ini.h"
+#include "common/system/file_util.h"
 #include "common/util/guards.h"
 #include "common/util/json_text.h"
 #include "common/util/make_shared.h"
@@ -53,15 +54,17 @@ bool Serialize::Write(Bytes& block) const {
 }
 
 bool Serialize::LoadCategories(HINSTANCE module, CriticalSectionLock* lock, PrinterHandleIF* printer) {
-  const auto storage =
-      LocalStorage::Create(CopyText(printer->GetDriverName()), GetPrinterDirectoryName(printer, lock),
-                           GetModuleArchivePath(module, ArchiveKind::Module), {}, kModuleArchiveTag);
-  LocalStorage::ReadOnly& archive = storage->ReadOnlyLayer();
-  const DateTime stamp = archive.ArchiveTime();
+  const std::wstring archive_path = GetModuleArchivePath(module, ArchiveKind::Module);
+  const DateTime stamp = FileUtil::GetWriteTime(archive_path);
   const StringCache cache(L"stream_filter.dat", printer);
+  // Every event comes here, popups or not, so the storage is opened only when the cache will not do.
   if (cache.Load(categories_, stamp, {})) return true;
 
-  const Json::Value* filter = archive.GetDocument(L"metadata/config/", L"stream_filter.json");
+  const auto storage =
+      LocalStorage::Create(CopyText(printer->GetDriverName()), GetPrinterDirectoryName(printer, lock),
+                           archive_path, {}, kModuleArchiveTag);
+  const Json::Value* filter =
+      storage->ReadOnlyLayer().GetDocument(L"metadata/config/", L"stream_filter.json");
   if (filter) AddCategories(*filter, categories_);
   if (categories_.Count() == 0) return false;
   cache.Save(categories_, kCacheBufferSize, stamp, /*check_identity=*/false, {});

@@ -81,7 +81,11 @@ void GuiComponent::Show() {
   IgnoringErrors([this] {
     if (!window_) {
       window_ = CreateControl();
-      if (window_) SendMessageW(window_, WM_SETFONT, SendMessageW(parent_window_, WM_GETFONT, 0, 0), TRUE);
+      if (window_) {
+        // Controls do the work of a redraw even when their dialog is not up yet.
+        SendMessageW(window_, WM_SETFONT, SendMessageW(parent_window_, WM_GETFONT, 0, 0),
+                     IsWindowVisible(window_));
+      }
     }
     if (window_ && !shown_) ApplyToWindow(state_);
     shown_ = true;

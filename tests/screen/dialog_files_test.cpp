@@ -31,7 +31,8 @@ class DialogFilesTest : public ScreenTest {
   BOOL Choose(OPENFILENAMEW* request) {
     const wchar_t* pattern = request->lpstrFilter + wcslen(request->lpstrFilter) + 1;
     EXPECT_EQ(pattern[wcslen(pattern) + 1], 0);
-    asked = {request->lpstrFilter, pattern, request->lpstrFile, request->lpstrDefExt, request->lpstrInitialDir};
+    asked = {request->lpstrFilter, pattern, request->lpstrFile, request->lpstrDefExt,
+             request->lpstrInitialDir};
     flags = request->Flags;
     if (meanwhile) meanwhile();
     lstrcpynW(request->lpstrFile, choice.c_str(), request->nMaxFile);
@@ -112,8 +113,8 @@ TEST_F(DialogFilesTest, TheReportIsExactAndHoldsNoPrivateFeature) {
       "h_other <> :", "",
       "[Extensions]"}));
   // clang-format on
-  EXPECT_EQ(asked,
-            (Texts{L"Driver Information File(*.txt)", L"*.txt", L"driver_info.txt", L"txt", GetDesktopFolder()}));
+  EXPECT_EQ(asked, (Texts{L"Driver Information File(*.txt)", L"*.txt", L"driver_info.txt", L"txt",
+                          GetDesktopFolder()}));
   EXPECT_EQ(flags, kSaveFlags);
 }
 
@@ -142,8 +143,8 @@ TEST_F(DialogFilesTest, TheReportListsTheDriversFilesWithVersionAndDate) {
   const std::string library_entry = Lines({"kernel32.dll", "  FileVersion : " + version, date(library), ""});
   const std::string data_entry = Lines({"data.cfz", date(data), ""});
   EXPECT_EQ(Export("Platform :"), Lines({"Platform : x86", ""}) + library_entry + data_entry + library_entry +
-                                    Lines({"gone.chm", date(help), ""}) + data_entry + library_entry +
-                                    Lines({"[Options]", "", "[Features]", "", "[Extensions]"}));
+                                      Lines({"gone.chm", date(help), ""}) + data_entry + library_entry +
+                                      Lines({"[Options]", "", "[Features]", "", "[Extensions]"}));
 }
 
 TEST_F(DialogFilesTest, TheOverlayChoiceStartsFromTheStoredPathAndReplacesIt) {

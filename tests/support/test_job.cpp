@@ -1,8 +1,6 @@
 // Installs the built library with a small set of layouts, and plays its host and its user.
 #include "tests/support/test_job.h"
 
-#include <stdexcept>
-
 #include "common/storage/stream_access.h"
 #include "common/system/registry_util.h"
 
@@ -29,19 +27,7 @@ constexpr char kBillingCodeScript[] = R"(
     {type = "Gui::PushButton::Ok", name = "ok", params = {x = 10, y = 80, width = 90}},
     {type = "Gui::PushButton::Cancel", name = "cancel", params = {x = 120, y = 80, width = 90}}}})";
 
-std::wstring Install(const ScratchFolder& folder, const Files& archive, const std::string& more_ini) {
-  folder.Write(L"qorvelcl.ini", "[common_scope]\r\nArchive_FileName=module.cfz\r\n" + more_ini);
-  folder.Zip(L"module.cfz", archive);
-  const std::wstring path = folder.Path(L"qorvelvk.dll");
-  if (!CopyFileW(BuiltLibraryPath().c_str(), path.c_str(), FALSE)) {
-    throw std::runtime_error("cannot copy the library: has ./dev build run?");
-  }
-  return path;
-}
-
 }  // namespace
-
-std::wstring BuiltLibraryPath() { return SourceFolder() + L"build\\dist\\qorvelvk.dll"; }
 
 Files PopupArchive() {
   return {{"metadata/config/stream_filter.json", R"({"jobcode": ["userid", "password", "usercode",
@@ -62,7 +48,7 @@ const char kPopupFeatures[] = R"({
   "billingcode": {"type": "string", "max": 32}})";
 
 TestDriver::TestDriver(const Files& archive, const std::string& more_ini)
-    : library(Install(folder, archive, more_ini)) {}
+    : library(InstallLibrary(folder, archive, more_ini)) {}
 
 TestJob::TestJob(const TestDriver& driver, const std::string& features)
     : host(kPopupFeatures), hook(driver.library, host) {

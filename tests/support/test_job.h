@@ -11,12 +11,11 @@
 
 #include "sample/core/hook_library.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/installed_library.h"
 #include "tests/support/scratch.h"
 #include "tests/support/test_host.h"
 
 namespace vasko {
-
-std::wstring BuiltLibraryPath();
 
 // An archive with a layout for each popup, one of them a script, and every value of theirs as a "jobcode".
 // A layout has OK, Cancel and these edit boxes:

@@ -9,7 +9,8 @@ namespace {
 TEST(PushButtonComponent, TheFocusLeavesAButtonThatItsCommandDisables) {
   BareScreen screen;
   const auto invoker = CommandInvoker::Create(L"button", nullptr, nullptr);
-  const auto button = screen.Add(PushButtonComponent::Create(L"button", {0, 30, 60, 20}, screen.site, invoker));
+  const auto button =
+      screen.Add(PushButtonComponent::Create(L"button", {0, 30, 60, 20}, screen.site, invoker));
   const auto next = screen.Add(std::make_shared<PlainEdit>(L"next", screen.site));
   screen.root->RefreshText();
   Click(button->GetHwnd());

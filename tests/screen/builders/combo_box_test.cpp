@@ -1,10 +1,9 @@
 // Combo boxes, from layout to the host's values, with and without version 6 of the common controls.
-#include "gui/components/combo_box_component.h"
-
 #include <optional>
 
 #include "common/util/text_metrics.h"
 #include "gui/bitmap.h"
+#include "gui/components/combo_box_component.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/dialog_fixture.h"
 #include "tests/support/visual_styles.h"
@@ -176,7 +175,9 @@ TEST_P(ComboBoxTest, ImagesFollowTheStateAndTheDirection) {
       EXPECT_FALSE(IsWindowEnabled(sides));
       EXPECT_EQ(ImageOf(sides, 1), kGreen);
       EXPECT_EQ(ImageOf(sides, 2), mirrored ? kBlue : kRed);
-      EXPECT_EQ(ImageList_GetImageCount(reinterpret_cast<HIMAGELIST>(SendMessageW(sides, CBEM_GETIMAGELIST, 0, 0))), 3);
+      EXPECT_EQ(
+          ImageList_GetImageCount(reinterpret_cast<HIMAGELIST>(SendMessageW(sides, CBEM_GETIMAGELIST, 0, 0))),
+          3);
     });
   }
 }

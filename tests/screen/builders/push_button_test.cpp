@@ -131,7 +131,8 @@ TEST_P(PushButtonTest, APureButtonFollowsItsFeatureAndWritesNothing) {
 }
 
 TEST_P(PushButtonTest, AnImageButtonShowsItsImageCentredAndNeverMirrored) {
-  host.caps.Load(R"({"off": {"type": "string", "disabled": true}, "plain_off": {"type": "string", "disabled": true}})");
+  host.caps.Load(
+      R"({"off": {"type": "string", "disabled": true}, "plain_off": {"type": "string", "disabled": true}})");
   AddFile("gui/img/both.bmp", BmpFile(kRed));
   AddFile("gui/img/both_reverse.bmp", BmpFile(kBlue));
   AddFile("gui/img/both_disabled.bmp", BmpFile(kGreen));

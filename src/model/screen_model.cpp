@@ -8,6 +8,7 @@
 
 #include "common/host/borrowed.h"
 #include "common/host/capabilities.h"
+#include "common/util/guards.h"
 #include "common/util/json_text.h"
 #include "common/util/make_shared.h"
 
@@ -218,7 +219,13 @@ void ScreenModel::AddObserver(const std::shared_ptr<Coordinator>& observer) {
 
 void ScreenModel::RefreshObservers() {
   const auto alive = shared_from_this();
-  CallObservers(&Coordinator::Initialize);
+  {
+    // A frame reports a change as it loads. A display switch must not act on that yet: the
+    // coordinators that are initialised after it would show the members that it has concealed.
+    const bool was_suppressed = std::exchange(suppress_notify_, true);
+    const ScopeExit resume([&] { suppress_notify_ = was_suppressed; });
+    CallObservers(&Coordinator::Initialize);
+  }
   NotifyObservers();
 }
 

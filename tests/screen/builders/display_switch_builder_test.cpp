@@ -1,4 +1,6 @@
 // Display switches, from layout to what is visible.
+#include <algorithm>
+
 #include "tests/support/dialog_fixture.h"
 
 namespace vasko {
@@ -41,6 +43,20 @@ TEST_F(DisplaySwitchTest, ShowsTheMemberOfTheTargetsValue) {
       dialog->Model()->SetFeatureValue(step.feature, step.value, true);
       EXPECT_EQ(VisibleTexts(window), step.visible) << &step - steps;
     }
+  });
+}
+
+TEST_F(DisplaySwitchTest, AFrameThatLoadsFirstLeavesTheOtherMembersConcealed) {
+  host.caps.Load(R"({"job": {"type": "pickone", "options": ["print", "hold"]},
+                     "sides": {"type": "pickone", "options": ["one", "two"]}})");
+  AddDialog("main", R"(
+    {"type": "Gui::Frame", "name": "frame", "params": {"label": false, "width": 90, "height": 40}},
+    {"type": "Gui::PushButton::Pure", "name": "sides"},
+    {"type": "Control::DisplaySwitch", "name": "job", "params": {"members": {"hold": "module::sides"}}})");
+  RunDialog(L"main", [&](HWND window) {
+    EXPECT_EQ(std::ranges::count(VisibleTexts(window), L"sides"), 0);
+    dialog->Model()->SetFeatureValue(L"job", L"hold", true);
+    EXPECT_EQ(std::ranges::count(VisibleTexts(window), L"sides"), 1);
   });
 }
 

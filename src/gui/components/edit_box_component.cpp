@@ -67,13 +67,25 @@ void EditBoxComponent::OnCommand(WORD notification_code) {
 }
 
 void EditBoxComponent::AcceptEdit() {
-  std::wstring text = GetText();
+  const std::wstring entered = GetText();
+  std::wstring text = entered;
   FilterText(text);
   const unsigned trimmed = TrimToAnsiByteLength(text, text_, max_length_);
   text_ = text;
   if (trimmed != 0) RejectCharacters(trimmed);
   SetText(text);
-  if (!notifications_suppressed_) NotifyCoordinator();
+  if (!notifications_suppressed_)
+    NotifyCoordinator();
+  else if (text != entered)
+    ReportCorrection();
+}
+
+// The job must get the text that the user sees and that is validated, not the one that did not fit.
+void EditBoxComponent::ReportCorrection() {
+  // A model that insists on its value sets it again, and would do so for ever.
+  if (std::exchange(reporting_correction_, true)) return;
+  const ScopeExit done([this] { reporting_correction_ = false; });
+  NotifyCoordinator();
 }
 
 void EditBoxComponent::FilterText(std::wstring& text) {
@@ -98,8 +110,7 @@ void EditBoxComponent::SetText(const std::wstring& text) {
   IgnoringErrors([&] {
     if (GetText() == text) return;
     const int caret = GetCaret();
-    // Calls nest when the new text must be filtered. Were that reported, a model that insists on its value
-    // would set it again, and so on for ever.
+    // Calls nest when the new text must be filtered.
     const bool was_suppressed = std::exchange(notifications_suppressed_, true);
     InputField::SetText(text);
     notifications_suppressed_ = was_suppressed;

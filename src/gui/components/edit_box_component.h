@@ -33,7 +33,7 @@ class EditBoxComponent : public InputField {
   bool HandleParentMessage(HWND parent, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override;
   // An edit box has no wording.
   void RefreshText() override;
-  // Keeps the caret where it is, and is not reported as a change.
+  // Keeps the caret where it is, and is not reported as a change unless the box had to cut the text.
   void SetText(const std::wstring& text) override;
   // The length limits hold only while the user can reach the box; a forbidden value is always an error.
   InputError HasError() override;
@@ -70,6 +70,7 @@ class EditBoxComponent : public InputField {
 
  private:
   void AcceptEdit();
+  void ReportCorrection();
   void FilterText(std::wstring& text);
   void RejectCharacters(unsigned count);
   void ApplyMask();
@@ -83,6 +84,7 @@ class EditBoxComponent : public InputField {
   unsigned max_length_ = 0;
   bool required_ = true;
   bool notifications_suppressed_ = false;
+  bool reporting_correction_ = false;
   std::vector<std::wstring> forbidden_values_;
 };
 

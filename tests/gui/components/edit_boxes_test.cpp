@@ -93,13 +93,13 @@ TEST_F(EditBoxTest, TheMaximumCountsBytesWhileTyping) {
   EXPECT_EQ(beeps, 1);
 }
 
-TEST_F(EditBoxTest, ATextFromTheProgramIsNeverReported) {
+TEST_F(EditBoxTest, ATextFromTheProgramIsReportedOnlyWhenItWasCut) {
   const auto box = Make<EditBoxComponent>();
   box->SetInputClass(L"numeric");
   box->SetText(L"12");
   box->SetText(L"3x4");
   EXPECT_EQ(box->GetText(), L"34");
-  EXPECT_EQ(listener->heard, Texts{});
+  EXPECT_EQ(listener->heard, Texts{L"34"});
 }
 
 TEST_F(EditBoxTest, LengthsCountOnlyWithinReachAndForbiddenValuesAlways) {

@@ -238,6 +238,23 @@ TEST_P(EditElementsTest, ABoxFollowsItsFeature) {
   });
 }
 
+TEST_P(EditElementsTest, ATextCutToALowerLimitReachesTheHostAsShown) {
+  AddMain(Box("EditBox", "user", 20));
+  EXPECT_TRUE(RunDialog(L"main", [&](HWND window) {
+    const HWND edit = FindControl(window, L"Edit");
+    RetypeText(edit, L"abcdef");
+    sample::Feature& user = host.caps[L"user"];
+    user.disabled = true;
+    Reload();
+    user.disabled = false;
+    user.maximum = 4;
+    Reload();
+    EXPECT_EQ(TextOf(edit), L"abcd");
+    SendMessageW(window, WM_COMMAND, IDOK, 0);
+  }));
+  EXPECT_EQ(host.caps[L"user"].value, L"abcd");
+}
+
 TEST_P(EditElementsTest, ASecretIsMaskedBeforeItIsInTheBox) {
   host.caps[L"note"].value = host.caps[L"pin"].value = L"4711";
   AddFile("gui/main/fixed_settings.json", R"({"private_features": ["user", "copies"]})");

@@ -1,6 +1,9 @@
 // Finds dialogs and fields by their wordings, as a person does, and works them with the keyboard.
 #include "sample/program/stand_in_user.h"
 
+#include <commctrl.h>
+
+#include <atomic>
 #include <exception>
 #include <stdexcept>
 #include <vector>
@@ -40,6 +43,32 @@ void WaitUntil(const Condition& holds, const std::wstring& what) {
       throw std::runtime_error("waited in vain for " + WideToUtf8(what));
   }
 }
+
+// Tells another thread when the thread that made it has handled all that was posted to it so far.
+class QueueMarker {
+ public:
+  QueueMarker() { SetWindowSubclass(window_, OnMessage, 0, reinterpret_cast<DWORD_PTR>(this)); }
+  ~QueueMarker() { DestroyWindow(window_); }
+  QueueMarker(const QueueMarker&) = delete;
+  QueueMarker& operator=(const QueueMarker&) = delete;
+
+  void Await() {
+    reached_ = false;
+    PostMessageW(window_, WM_APP, 0, 0);
+    WaitUntil([this] { return reached_.load(); }, L"the dialog to respond");
+  }
+
+ private:
+  static LRESULT CALLBACK OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                    DWORD_PTR self) {
+    if (message == WM_APP) reinterpret_cast<QueueMarker*>(self)->reached_ = true;
+    return DefSubclassProc(window, message, wparam, lparam);
+  }
+
+  const HWND window_ =
+      CreateWindowExW(0, WC_STATICW, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  std::atomic<bool> reached_;
+};
 
 class StandInUser {
  public:
@@ -114,11 +143,12 @@ class StandInUser {
           return TextOf(dialog_) == texts_.at(name) && IsChild(dialog_, Focus());
         },
         name);
-    AwaitIdle();
+    marker_.Await();
   }
 
   void Confirm() {
-    Press(VK_RETURN);
+    // No marker follows this key: the library drops a message after each popup.
+    Post(VK_RETURN);
     WaitUntil([&] { return !IsWindow(dialog_); }, L"the dialog to take its answers");
   }
 
@@ -163,25 +193,26 @@ class StandInUser {
   }
 
   // Posted, so that the dialog's own loop sees Tab and Enter.
-  void Press(UINT key) const {
+  void Post(UINT key) const {
     const HWND focus = Focus();
     PostMessageW(focus, WM_KEYDOWN, key, 1);
     PostMessageW(focus, WM_KEYUP, key, MAKELPARAM(1, KF_UP | KF_REPEAT));
-    AwaitIdle();
   }
 
-  // A thread paints only when no message is waiting, so the keys have been handled once it has painted.
-  void AwaitIdle() const {
-    const RECT corner = {0, 0, 1, 1};
-    InvalidateRect(dialog_, &corner, FALSE);
-    WaitUntil([&] { return !GetUpdateRect(dialog_, nullptr, FALSE); }, L"the dialog to respond");
+  void Press(UINT key) {
+    Post(key);
+    marker_.Await();
   }
 
-  void Picture(const std::wstring& name) const { SaveScreenshot(dialog_, folder_ + L"\\" + name + L".png"); }
+  void Picture(const std::wstring& name) const {
+    WaitUntil([&] { return !GetUpdateRect(dialog_, nullptr, FALSE); }, L"the dialog to paint");
+    SaveScreenshot(dialog_, folder_ + L"\\" + name + L".png");
+  }
 
   const std::map<std::wstring, std::wstring> texts_;
   const std::wstring folder_;
   const DWORD thread_ = GetCurrentThreadId();
+  QueueMarker marker_;
   HWND dialog_ = nullptr;
 };
 

@@ -4,6 +4,8 @@
 #include <luabind/open.hpp>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,26 @@ namespace {
 // Lua gets here only when it cannot grow the stack of a coroutine that is not running. The protected call
 // of the running one catches this.
 [[noreturn]] int OnPanic(lua_State*) { throw std::bad_alloc(); }
+
+void* AllocateZeroed(void* /*context*/, void* block, size_t old_size, size_t size) {
+  if (size == 0) {
+    std::free(block);
+    return nullptr;
+  }
+  auto* bytes = static_cast<char*>(std::realloc(block, size));
+  if (bytes && size > old_size) std::memset(bytes + old_size, 0, size - old_size);
+  return bytes;
+}
+
+// luabind gives its objects their finalisers before it constructs them. Should memory run out in between,
+// closing the state must find zeros there, which are safe to destroy.
+void OpenLuabind(lua_State* state) {
+  void* context = nullptr;
+  const lua_Alloc usual = lua_getallocf(state, &context);
+  lua_setallocf(state, AllocateZeroed, nullptr);
+  luabind::open(state);
+  lua_setallocf(state, usual, context);
+}
 
 // "script/lua/a.lua" is the module "script.lua.a".
 std::string ModuleName(const RunningModule& module) {
@@ -71,7 +93,7 @@ bool LuaScriptHost::Open() {
     // Nothing made here is garbage, so collecting would only cost time.
     lua_gc(state, LUA_GCSTOP, 0);
     luaL_openlibs(state);
-    luabind::open(state);
+    OpenLuabind(state);
     lua_gc(state, LUA_GCRESTART, 0);
   });
   if (opened) {

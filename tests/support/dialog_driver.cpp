@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <map>
+#include <utility>
 
 #include "common/util/guards.h"
 
@@ -34,9 +34,13 @@ std::vector<HWND> OpenDialogs() {
 
 struct Wait {
   const DialogSteps& steps;
+  const UINT_PTR timer;
+  Wait* const outer;
   const std::vector<HWND> earlier = OpenDialogs();
+  bool in_steps = false;
 };
-thread_local std::map<UINT_PTR, Wait*> waits;
+// No container: MinGW frees a thread's variables before it runs their destructors.
+thread_local Wait* innermost_wait;
 
 void RunSteps(const DialogSteps& steps, HWND dialog) {
   try {
@@ -56,18 +60,19 @@ void ForceClosed(HWND dialog) {
 // A timer's message comes only when there is nothing else to do, painting included. The timer goes on after
 // the steps, to close what nobody expected; steps that pump messages are not disturbed by it.
 void CALLBACK OnIdle(HWND, UINT, UINT_PTR timer, DWORD) {
-  const auto entry = waits.find(timer);
-  if (entry == waits.end() || !entry->second) return;
-  Wait& wait = *entry->second;
+  Wait* found = innermost_wait;
+  while (found && found->timer != timer) found = found->outer;
+  if (!found || found->in_steps) return;
+  Wait& wait = *found;
   const std::vector<HWND> dialogs = OpenDialogs();
   const auto dialog =
       std::ranges::find_if(dialogs, [&](HWND d) { return !std::ranges::count(wait.earlier, d); });
   if (dialog == dialogs.end()) return;
 
-  entry->second = nullptr;
+  wait.in_steps = true;
   RunSteps(wait.steps, *dialog);
   ForceClosed(*dialog);
-  entry->second = &wait;
+  wait.in_steps = false;
 }
 
 void Deliver(HWND dialog, MSG message) {
@@ -96,12 +101,11 @@ void WithModalDialog(const std::function<void()>& open, const DialogSteps& steps
 }
 
 void WithModalDialogs(const std::function<void()>& open, const DialogSteps& steps) {
-  Wait wait{steps};
-  const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnIdle);
-  waits[timer] = &wait;
+  Wait wait{steps, SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnIdle), innermost_wait};
+  innermost_wait = &wait;
   const ScopeExit stop([&] {
-    KillTimer(nullptr, timer);
-    waits.erase(timer);
+    KillTimer(nullptr, wait.timer);
+    innermost_wait = wait.outer;
   });
   open();
 }

@@ -19,10 +19,9 @@ namespace {
 constexpr int kIgnoreCase = 2;  // For unzLocateFile.
 constexpr EntryPosition kUnknownPosition = {0xFFFFFFFF, 0xFFFFFFFF};
 
-// A narrow path could not name every folder. "N" keeps the handle from the application's child processes.
-voidpf ZCALLBACK OpenWidePath(voidpf /*context*/, const void* path, int /*mode*/) {
-  return _wfopen(static_cast<const wchar_t*>(path), L"rbN");
-}
+// The file is only lent to minizip, which would leave it open when it runs out of memory.
+voidpf ZCALLBACK LendFile(voidpf file, const void* /*path*/, int /*mode*/) { return file; }
+int ZCALLBACK KeepFile(voidpf /*file*/, voidpf /*stream*/) { return 0; }
 
 std::optional<unz_file_info> CurrentInfo(unzFile archive, char* name = nullptr, uLong name_size = 0) {
   unz_file_info info;
@@ -107,9 +106,14 @@ std::uint32_t ZipArchive::EntryCrc(const std::wstring& name) {
 }
 
 bool ZipArchive::Open(const std::wstring& path) {
+  // A narrow path could not name every folder. "N" keeps the handle from the application's child processes.
+  file_.reset(_wfopen(path.c_str(), L"rbN"));
+  if (!file_) return false;
   zlib_filefunc64_def file_functions;
   fill_fopen64_filefunc(&file_functions);
-  file_functions.zopen64_file = OpenWidePath;
+  file_functions.opaque = file_.get();
+  file_functions.zopen64_file = LendFile;
+  file_functions.zclose_file = KeepFile;
   handle_.reset(unzOpen2_64(path.c_str(), &file_functions));
   return handle_ != nullptr;
 }
@@ -126,7 +130,10 @@ std::wstring ZipArchive::CurrentEntryName() {
   const auto info = CurrentInfo(handle_.get(), name, sizeof(name));
   if (!info || (info->external_fa & FILE_ATTRIBUTE_DIRECTORY) || info->size_filename >= sizeof(name))
     return {};
-  return ToLower(MultiByteToWide({name, info->size_filename}, GetUiCodePage()));
+  std::wstring key = ToLower(MultiByteToWide({name, info->size_filename}, GetUiCodePage()));
+  // A list that lacks the entry would be cached for good.
+  if (key.empty() && name[0]) throw std::bad_alloc();
+  return key;
 }
 
 bool ZipArchive::AppendCurrentEntry(Bytes& out) {

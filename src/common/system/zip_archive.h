@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@ class ZipArchive {
  private:
   struct Closer {
     void operator()(void* handle) const;
+    void operator()(std::FILE* file) const { std::fclose(file); }
   };
 
   ZipArchive() = default;
@@ -58,6 +60,7 @@ class ZipArchive {
   std::wstring CurrentEntryName();
   bool AppendCurrentEntry(Bytes& out);
 
+  std::unique_ptr<std::FILE, Closer> file_;
   std::unique_ptr<void, Closer> handle_;
   EntryMap entries_;  // Filled on first need.
 };

@@ -70,7 +70,7 @@ std::vector<std::wstring> JsonGetMemberNames(const Json::Value& root, std::wstri
                                              const JsonPathArguments& arguments) {
   std::vector<std::wstring> names;
   if (const Json::Value& node = Find(root, path, arguments); node.isObject()) {
-    for (const std::string& name : node.getMemberNames()) names.push_back(Utf8ToWide(name));
+    for (const std::string& name : node.getMemberNames()) names.push_back(Utf8ToWidePassingBadAlloc(name));
   }
   return names;
 }
@@ -113,7 +113,7 @@ std::wstring JsonMemberText(const Json::Value& object, std::wstring_view name) {
 std::wstring JsonStringToWide(const Json::Value& value) {
   const char* begin = nullptr;
   const char* end = nullptr;
-  return value.getString(&begin, &end) ? Utf8ToWide({begin, end}) : std::wstring();
+  return value.getString(&begin, &end) ? Utf8ToWidePassingBadAlloc({begin, end}) : std::wstring();
 }
 
 Json::Value::const_iterator JsonFindEqualElement(Json::Value::const_iterator first,

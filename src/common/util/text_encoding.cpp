@@ -92,17 +92,19 @@ std::size_t FindEditPoint(std::wstring_view text, std::wstring_view previous) {
 
 }  // namespace
 
+std::wstring Utf8ToWidePassingBadAlloc(std::string_view text) {
+  std::wstring wide;
+  wide.reserve(text.size());
+  while (!text.empty()) {
+    const auto c = TakeCodePoint(text);
+    if (!c) return {};
+    AppendUtf16(*c, wide);
+  }
+  return wide;
+}
+
 std::wstring Utf8ToWide(std::string_view text) noexcept {
-  return IgnoringErrors([&] {
-    std::wstring wide;
-    wide.reserve(text.size());
-    while (!text.empty()) {
-      const auto c = TakeCodePoint(text);
-      if (!c) return std::wstring();
-      AppendUtf16(*c, wide);
-    }
-    return wide;
-  });
+  return IgnoringErrors([&] { return Utf8ToWidePassingBadAlloc(text); });
 }
 
 std::string WideToUtf8(std::wstring_view text) noexcept {

@@ -10,6 +10,8 @@ namespace vasko {
 // Text that is not well-formed converts to an empty text, never to a part of it. NULs are kept.
 std::wstring Utf8ToWide(std::string_view text) noexcept;
 std::string WideToUtf8(std::wstring_view text) noexcept;
+// For a text that may be stored again, where a lack of memory must not read as an empty text.
+std::wstring Utf8ToWidePassingBadAlloc(std::string_view text);
 
 // Has the contract of MultiByteToWideChar: a source length of -1 takes in the terminator, a destination
 // length of 0 asks for the size, and every failure answers 0 and writes nothing. The flags are ignored.

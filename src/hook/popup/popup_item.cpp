@@ -200,7 +200,10 @@ void PopupItem::MergeStoredValues(Bytes& fresh_values, const PopupNames& popups)
   for (const auto& [key, value] : GetStoreRules(popups)) {
     if (GetStoreRule(key) != L"yes") continue;
     const bool in_both = std::ranges::count(initial_names, value) && std::ranges::count(fresh_names, value);
-    initial->SetString(value, in_both ? fresh->GetString(value) : GetCapsValue(value));
+    std::wstring text = in_both ? fresh->GetString(value) : std::wstring();
+    // A failure reads as empty too, and must not wipe what the user has stored. This read throws.
+    if (text.empty()) text = ReadCapsValue(caps_, value).value_or(L"");
+    if (!initial->SetString(value, text)) return;
   }
   initial->Flush();
   store_->SetCurrentJobCode(initial_values_);

@@ -1,6 +1,7 @@
 // The file that ships, and the protocol of its exports.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 #include "common/system/file_version.h"
@@ -22,6 +23,16 @@ class Image {
   }
   const IMAGE_OPTIONAL_HEADER& Header() const {
     return At<IMAGE_NT_HEADERS>(At<IMAGE_DOS_HEADER>(0)->e_lfanew)->OptionalHeader;
+  }
+  // By the eight letters that a header keeps of the name.
+  template <class T>
+  const T* Section(const char* name) const {
+    const auto* headers = At<IMAGE_NT_HEADERS>(At<IMAGE_DOS_HEADER>(0)->e_lfanew);
+    for (const auto& section :
+         std::span(IMAGE_FIRST_SECTION(headers), headers->FileHeader.NumberOfSections)) {
+      if (!std::memcmp(section.Name, name, sizeof section.Name)) return At<T>(section.VirtualAddress);
+    }
+    return nullptr;
   }
   template <class T>
   const T* Table(int index) const {
@@ -64,6 +75,17 @@ TEST(LibraryFile, HasAVersionAndIsHardened) {
   EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
   EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
   EXPECT_NE(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size, 0u);
+}
+
+// The unwinder's search can miss a record that begins where an empty one does, and then aborts.
+TEST(LibraryFile, HasNoEmptyUnwindRecord) {
+  const sample::HookLibrary library(BuiltLibraryPath());
+  // A record is its length, the offset of its common part or 0, and the start and size of its code.
+  const DWORD* record = Image(library.Module()).Section<DWORD>(".eh_frame");
+  ASSERT_TRUE(record && record[0]);
+  int empty = 0;
+  for (; record[0]; record += 1 + record[0] / sizeof(DWORD)) empty += record[1] && !record[3];
+  EXPECT_EQ(empty, 0);
 }
 
 TEST(LibraryFile, UnloadsAfterAJob) {

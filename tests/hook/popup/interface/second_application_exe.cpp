@@ -1,4 +1,6 @@
 // second_application LIBRARY PRINTER DRIVER: prints beside the test that started it.
+#include "common/util/win32.h"
+
 #include <shellapi.h>
 
 #include "tests/hook/popup/interface/side_by_side.h"

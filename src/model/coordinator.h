@@ -23,6 +23,8 @@ class Coordinator : public std::enable_shared_from_this<Coordinator> {
   virtual void Initialize() {}
   // The user changed something in the component.
   virtual void OnGuiChanged() {}
+  // The screen is about to commit: a change that failed to reach the model gets another try.
+  virtual void RetryFailedChange() {}
   // Any value of the model may have changed.
   virtual void OnModelChanged() {}
   // The screen's features are back at their defaults.

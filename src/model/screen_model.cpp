@@ -183,6 +183,7 @@ std::uint32_t ScreenModel::ApplySettings(std::uint32_t word) {
 }
 
 void ScreenModel::Apply(bool broadcast) {
+  CallObservers(&Coordinator::RetryFailedChange);
   string_values_->Commit(string_feature_names_);
   if (broadcast) Broadcast();
 }

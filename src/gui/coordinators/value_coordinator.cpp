@@ -21,9 +21,15 @@ void ValueCoordinator::Initialize() {
 
 void ValueCoordinator::OnGuiChanged() {
   if (!attached_) return;
+  change_failed_ = true;
   const ReadResult result = ReadGuiValue();
+  change_failed_ = false;
   if (result == ReadResult::Accepted) NotifyPropertySheetChanged(PageWindow());
   if (result == ReadResult::Refused) RestoreGuiValue();
+}
+
+void ValueCoordinator::RetryFailedChange() {
+  if (change_failed_) OnGuiChanged();
 }
 
 ValueCoordinator::ReadResult ValueCoordinator::OfferValue(const std::wstring& value, bool broadcast) {
@@ -45,6 +51,7 @@ void ValueCoordinator::OnModelChanged() {
   current_value_ = CopyText(record->current_value);
   SetWholeGuiUsable(!record->disabled && !record->locked);
   ShowValue(*record);
+  change_failed_ = false;
 }
 
 void ValueCoordinator::UpdateState() {

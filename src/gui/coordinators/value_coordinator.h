@@ -16,6 +16,7 @@ class ValueCoordinator : public Coordinator {
  public:
   void Initialize() override;
   void OnGuiChanged() override;
+  void RetryFailedChange() override;
   void OnModelChanged() override;
   void UpdateState() override;
 
@@ -52,6 +53,8 @@ class ValueCoordinator : public Coordinator {
 
   std::wstring current_value_;
   bool attached_ = false;
+  // The host failed during the last change, so the view may show a value that the model lacks.
+  bool change_failed_ = false;
   std::shared_ptr<GuiComponent> whole_gui_;
 };
 

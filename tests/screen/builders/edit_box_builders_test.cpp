@@ -238,6 +238,19 @@ TEST_P(EditElementsTest, ABoxFollowsItsFeature) {
   });
 }
 
+TEST_P(EditElementsTest, AKeystrokeDuringWhichTheHostFailedIsNotLost) {
+  AddMain(Box("EditBox", "user", 20));
+  EXPECT_TRUE(RunDialog(L"main", [&](HWND window) {
+    const HWND edit = FindControl(window, L"Edit");
+    RetypeText(edit, L"abc");
+    host.FailIn("GetFeature", ProcessorFault);
+    TypeText(edit, L"d");
+    host.log.on_call = nullptr;
+    SendMessageW(window, WM_COMMAND, IDOK, 0);
+  }));
+  EXPECT_EQ(host.caps[L"user"].value, L"abcd");
+}
+
 TEST_P(EditElementsTest, ATextCutToALowerLimitReachesTheHostAsShown) {
   AddMain(Box("EditBox", "user", 20));
   EXPECT_TRUE(RunDialog(L"main", [&](HWND window) {

@@ -44,24 +44,30 @@ start_virtual_display() {
   local number=$rig/display
   rm -f "$number"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" >"$rig/display.log" 2>&1 &
-  display_pid=$!
+  display_pids+=($!)
   until [[ -s $number ]]; do
-    kill -0 "$display_pid" 2>/dev/null || fail "could not start a virtual display:"$'\n'"$(<"$rig/display.log")"
+    kill -0 $! 2>/dev/null || fail "could not start a virtual display:"$'\n'"$(<"$rig/display.log")"
     sleep 0.05
   done
   export DISPLAY=:$(<"$number")
 }
 
-start_desktop() {
-  local keeper=$rig/keep_desktop.exe source=$root/tools/keep_desktop.c
-  [[ $keeper -nt $source ]] || { install_toolchain && i686-w64-mingw32-gcc-win32 "$source" -o "$keeper"; }
-  read -r -t 120 _ < <(wine "$keeper" 2>/dev/null) || fail "Wine's desktop does not start"
+# Wine's own services start now, or they would hold on to the output of the first program that needs them.
+start_wine() {
+  # Without a window manager, a managed window takes two seconds to close and has no title bar.
+  local managed=${real_display:+Y}
+  { wineserver -p && wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "${managed:-N}" /f; } \
+    >/dev/null 2>&1 || fail "Wine does not start"
+  read -r -t 120 _ < <(wine "$rig/keep_desktop.exe" 2>/dev/null) || fail "Wine's desktop does not start"
 }
 
 stop_wine() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  [[ -z ${display_pid:-} ]] || { kill "$display_pid" && wait "$display_pid"; } 2>/dev/null || true
+  local prefix
+  for prefix in "$rig/prefix" "$rig"/desktops/*/; do
+    { WINEPREFIX=$prefix wineserver -k && WINEPREFIX=$prefix wineserver -w; } 2>/dev/null || true
+  done
+  ((${#display_pids[@]} == 0)) || { kill "${display_pids[@]}" && wait "${display_pids[@]}"; } 2>/dev/null || true
+  rm -rf "$rig/desktops"
 }
 
 # in_wine COMMAND...
@@ -76,26 +82,44 @@ in_wine() (
 
   export PATH=$rig_bin:$PATH WINEPREFIX=$rig/prefix WINEARCH=win32 LC_ALL=C.UTF-8
   export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
+  local display_pids=()
   trap stop_wine EXIT
   trap 'exit 130' INT TERM
-  # Without a window manager, a managed window takes two seconds to close and has no title bar.
-  local managed=N
-  if [[ -n ${real_display:-} ]]; then
-    export DISPLAY=$real_display
-    managed=Y
-  else
-    start_virtual_display 9>&-
-  fi
+  if [[ -n ${real_display:-} ]]; then export DISPLAY=$real_display; else start_virtual_display 9>&-; fi
   if [[ ! -e $rig/ready ]]; then
     echo "Setting up Wine"
     install_loader
     make_prefix 9>&-
     touch "$rig/ready"
   fi
-
-  # Wine's own services start now, or they would hold on to the output of the first program that needs them.
-  { wineserver -p && wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f; } \
-    >/dev/null 2>&1 9>&- || fail "Wine does not start"
-  start_desktop 9>&-
+  if [[ ! $rig/keep_desktop.exe -nt $root/tools/keep_desktop.c ]]; then
+    install_toolchain
+    i686-w64-mingw32-gcc-win32 "$root/tools/keep_desktop.c" -o "$rig/keep_desktop.exe"
+  fi
+  start_wine 9>&-
   "$@" 9>&-
 )
+
+# ctest_on_desktops ARGUMENT...
+# A desktop has one keyboard focus, so tests that run side by side each need their own: a display, and a
+# throw-away copy of the prefix. CTest hands them out as resources, and tools/on_desktop goes there.
+ctest_on_desktops() {
+  local count=$(($(nproc) < 8 ? $(nproc) : 8)) id pid starting=() resources= own_display=$DISPLAY
+  export VASKO_DESKTOPS=$rig/desktops
+  rm -rf "$VASKO_DESKTOPS"
+  mkdir "$VASKO_DESKTOPS"
+  for ((id = 0; id < count; ++id)); do
+    # Only the registry changes in place. The rest may be shared.
+    cp -al "$WINEPREFIX" "$VASKO_DESKTOPS/$id"
+    cp --remove-destination "$WINEPREFIX"/*.reg "$VASKO_DESKTOPS/$id"
+    start_virtual_display
+    echo "$DISPLAY" >"$VASKO_DESKTOPS/$id/display"
+    WINEPREFIX=$VASKO_DESKTOPS/$id start_wine &
+    starting+=($!)
+    resources+="${resources:+, }{\"id\": \"$id\"}"
+  done
+  for pid in "${starting[@]}"; do wait "$pid"; done
+
+  echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"desktops\": [$resources]}]}" >"$rig/desktops.json"
+  DISPLAY=$own_display ctest --parallel "$count" --resource-spec-file "$rig/desktops.json" "$@"
+}

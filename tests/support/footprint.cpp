@@ -3,6 +3,7 @@
 
 #include "common/util/win32.h"
 
+#include <string>
 #include <vector>
 
 namespace vasko {
@@ -24,13 +25,14 @@ void FillDcCache() {
   for (const HDC dc : contexts) ReleaseDC(nullptr, dc);
 }
 
-int CountGdiObjects() {
+// Each kind on its own, so that a difference says what was left over.
+void CountGdiObjects(ObjectCounts& counts) {
   FillDcCache();
-  int count = 0;
   // The low word alone is a valid handle.
-  for (UINT_PTR value = 1; value <= 0xFFFF; ++value)
-    count += GetObjectType(reinterpret_cast<HGDIOBJ>(value)) != 0;
-  return count;
+  for (UINT_PTR value = 1; value <= 0xFFFF; ++value) {
+    if (const DWORD type = GetObjectType(reinterpret_cast<HGDIOBJ>(value)))
+      ++counts["GDI objects of type " + std::to_string(type)];
+  }
 }
 
 int CountKernelHandles() {
@@ -76,10 +78,14 @@ std::ptrdiff_t HeapInUse() {
 }
 
 ObjectCounts CountObjects() {
-  return {{"windows", CountWindows()},
-          {"GDI objects", CountGdiObjects()},
-          {"kernel handles", CountKernelHandles()},
-          {"free TLS slots", CountFreeTlsSlots()}};
+  // A control under the pointer has the system load the cursor that it shows, once, when it first gets there:
+  // in a corner, the pointer is over none of the dialogs to come.
+  SetCursorPos(0, 0);
+  ObjectCounts counts = {{"windows", CountWindows()},
+                         {"kernel handles", CountKernelHandles()},
+                         {"free TLS slots", CountFreeTlsSlots()}};
+  CountGdiObjects(counts);
+  return counts;
 }
 
 }  // namespace vasko

@@ -132,8 +132,10 @@ bool DirectoryExists(const std::wstring& path) {
 }
 
 bool MakeDir(const std::wstring& path, const AccessList* access) {
-  return Guarded(path, [&] {
-    if (IsDirectory(path)) return true;
+  return IgnoringErrors([&] {
+    const PathLock lock(path);
+    // Without the lock nothing is created, but a folder that is there already still counts.
+    if (!lock || IsDirectory(path)) return IsDirectory(path);
     SecurityAttributes attributes(access);
     std::wstring level;
     for (const std::wstring& item : SplitString(path, L"\\", /*drop_trailing_empty=*/true)) {

@@ -196,6 +196,14 @@ TEST_F(FileUtilTest, DoesNothingWithoutItsMutex) {
     EXPECT_EQ(FileUtil::GetWriteTime(At(L"file")), DateTime());
   }
   EXPECT_EQ(Get(L"file"), "kept");
+
+  ASSERT_TRUE(FileUtil::MakeDir(At(L"there")));
+  for (const wchar_t* folder : {L"there", L"missing"}) {
+    const std::wstring name = L"Global\\" + ReplaceSeparators(At(folder), L'/');
+    const UniqueKernelHandle event(CreateEventW(nullptr, FALSE, FALSE, name.c_str()));
+    EXPECT_EQ(FileUtil::MakeDir(At(folder)), folder == std::wstring_view(L"there")) << folder;
+  }
+  EXPECT_FALSE(FileUtil::DirectoryExists(At(L"missing")));
 }
 
 TEST_F(FileUtilTest, TakesOverAnAbandonedMutex) {

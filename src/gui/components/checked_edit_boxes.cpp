@@ -58,7 +58,7 @@ std::shared_ptr<EmailEditBoxComponent> EmailEditBoxComponent::Create(
 }
 
 InputError EmailEditBoxComponent::HasError() {
-  if (IsDisabled() || !IsShown()) return InputError::None;
+  if (IsDisabled() || IsOutOfSight()) return InputError::None;
   const std::wstring text = GetText();
   return IsEmailAddress(text) && !IsForbidden(text) ? InputError::None : InputError::Invalid;
 }
@@ -75,7 +75,7 @@ std::shared_ptr<DeviceaddressEditBoxComponent> DeviceaddressEditBoxComponent::Cr
 }
 
 InputError DeviceaddressEditBoxComponent::HasError() {
-  if (IsDisabled() || !IsShown()) return InputError::None;
+  if (IsDisabled() || IsOutOfSight()) return InputError::None;
   const std::wstring text = GetText();
   const auto address = ParseUnsigned(text.empty() ? L"0" : text);
   const bool in_range = address && minimum_ <= *address && *address <= maximum_;

@@ -64,7 +64,9 @@ class EditBoxComponent : public InputField {
 
   // For a character that is taken out of the text again: the caret steps back, and the user hears it.
   void RejectCharacter() { RejectCharacters(1); }
-  bool IsReachable() const { return IsShown() && IsEnabled() && !IsInHiddenSubScreen(parent_window_); }
+  // Concealed, or on a sub-screen that is: the user can neither see the box nor mend what is in it.
+  bool IsOutOfSight() const { return !IsShown() || IsInHiddenSubScreen(parent_window_); }
+  bool IsReachable() const { return IsEnabled() && !IsOutOfSight(); }
   bool FitsLengthLimits(const std::wstring& text) const;
   bool IsForbidden(const std::wstring& text) const;
 

@@ -1,4 +1,6 @@
 // What the edit boxes make of keys and texts, and what they count as an error.
+#include <functional>
+
 #include "common/util/page_range.h"
 #include "gui/components/checked_edit_boxes.h"
 #include "gui/components/value_edit_box_component.h"
@@ -134,6 +136,21 @@ void ExpectVerdicts(EditBoxComponent& box, const Texts& valid, const Texts& inva
   EXPECT_EQ(box.HasError(), InputError::Invalid);
   box.Conceal();
   EXPECT_EQ(box.HasError(), InputError::None);
+}
+
+TEST_F(EditBoxTest, NoBoxOnAHiddenSubScreenHoldsUpItsScreen) {
+  screen.kind = ScreenIF::kSubScreenKind;
+  const std::function<std::shared_ptr<EditBoxComponent>()> makers[] = {
+      [&] { return Make<EditBoxComponent>(); }, [&] { return Make<EmailEditBoxComponent>(false); },
+      [&] { return Make<DeviceaddressEditBoxComponent>(1u, 254u); }};
+  for (const auto& make : makers) {
+    const auto box = make();
+    box->SetLengthLimits(2, 4);
+    ShowWindow(screen.window, SW_SHOWNA);
+    EXPECT_EQ(box->HasError(), InputError::Invalid) << box->GetClassName();
+    ShowWindow(screen.window, SW_HIDE);
+    EXPECT_EQ(box->HasError(), InputError::None) << box->GetClassName();
+  }
 }
 
 TEST_F(EditBoxTest, EmailAddresses) {

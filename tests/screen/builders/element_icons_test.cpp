@@ -89,14 +89,20 @@ TEST_F(ElementIconsTest, AClickOnABalloonOpensTheReasons) {
     right_to_left = mirrored;
     RunDialog(L"main", [&](HWND window) {
       const HWND balloon = FindControlByText(window, L"PIN help");
-      WithModalDialog([&] { Click(balloon); },
-                      [&](HWND reasons) {
-                        EXPECT_EQ(GetWindow(reasons, GW_OWNER), window);
-                        EXPECT_EQ(TextOf(FindControl(reasons, L"RICHEDIT50W")),
-                                  L"PIN is not available:\r\n- [Paper] is Card  \r\n\r\n");
-                        PressKey(reasons, VK_ESCAPE);
-                        EXPECT_FALSE(IsOpen(reasons));
-                      });
+      // By mouse, and by keyboard alone.
+      const auto press = [&] {
+        if (!mirrored) return Click(balloon);
+        for (int tab = 0; tab < 8 && GetFocus() != balloon; ++tab) PressKey(window, VK_TAB);
+        ASSERT_EQ(GetFocus(), balloon);
+        PressKey(window, VK_SPACE);
+      };
+      WithModalDialog(press, [&](HWND reasons) {
+        EXPECT_EQ(GetWindow(reasons, GW_OWNER), window);
+        EXPECT_EQ(TextOf(FindControl(reasons, L"RICHEDIT50W")),
+                  L"PIN is not available:\r\n- [Paper] is Card  \r\n\r\n");
+        PressKey(reasons, VK_ESCAPE);
+        EXPECT_FALSE(IsOpen(reasons));
+      });
       PumpMessages(window);
       EXPECT_TRUE(IsOpen(window));
       EXPECT_EQ(GetFocus(), balloon);

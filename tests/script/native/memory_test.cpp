@@ -19,6 +19,21 @@ TEST_F(NativeMemory, FreeFunctionsSurviveASecondRegistration) {
   });
 }
 
+// luabind words the message itself, and names each class by the name that scripts know it by.
+TEST_F(NativeMemory, NoMatchListsTheFormsWithTheScriptNamesOfTheClasses) {
+  const std::string no_match = "error: No matching overload found, candidates:\n";
+  Expect({
+      {"Memory(4):deepcopy(1)", no_match + "Memory& deepcopy(Memory&,Memory const&)"},
+      {"Native.null_ptr():move('x')", no_match + "Pointer& move(Pointer&,unsigned int)"},
+      {"Struct():assign(1)", no_match + "Object assign(Struct const&,Memory const&,unsigned short)\n"
+                                        "Object assign(Struct const&,Memory const&)"},
+      {"Struct():pack():instance():set_struct('s', 1)",
+       no_match + "Object& set_struct(Object&,std::string const&,Object const&)"},
+      {"Dll('kernel32'):with_ptr(1)", no_match + "Dll& with_ptr(Dll&,Pointer const&)"},
+      {"ByteStream():write_string(1)", no_match + "ByteStream& write_string(ByteStream&,std::string const&)"},
+  });
+}
+
 TEST_F(NativeMemory, OwnersStayWithinTheirSize) {
   Expect({
       {"local m = Memory(0); return m:size(), m:as_byte(), m:copy_string('x'):as_string(), m:ptr():value()",

@@ -25,6 +25,22 @@ TEST(LuaValueList, TakesTheHighestValuesAndGivesThemBack) {
   });
 }
 
+TEST(LuaValueList, ReadsUpvaluesFromTheHighestDown) {
+  ScriptFixture script;
+  lua_State* state = script.State();
+  lua_pushstring(state, "first");
+  lua_pushnumber(state, 2);
+  lua_pushcclosure(
+      state,
+      [](lua_State* inner) {
+        LuaValueList upvalues(inner, LuaValueList::Mode::Upvalues);
+        return upvalues.Pop(2).AddNumber(lua_gettop(inner)).PushAll();
+      },
+      2);
+  lua_setglobal(state, "upvalues");
+  script.Expect({{"upvalues('argument')", "2, 'first', 1"}});
+}
+
 TEST(LuaValueList, ConvertsNothingButNumbersToIntegers) {
   ScriptFixture script;
   LuaValueList values(script.State());

@@ -30,9 +30,14 @@ ComponentGeometry Inset(const ComponentGeometry& area) {
   return {area.x + 1, area.y, area.width - 2, area.height};
 }
 
-RECT RectIn(HWND parent, HWND window) {
+RECT ScreenRectOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
+  return rect;
+}
+
+RECT RectIn(HWND parent, HWND window) {
+  RECT rect = ScreenRectOf(window);
   MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
   return rect;
 }
@@ -121,29 +126,45 @@ void Screen::SubScreen::OnInitScreen(HWND window) {
 }
 
 void Screen::SubScreen::LayoutContent() {
-  if (root_ && scroll_box_) FitWindowsToContent();
+  if (root_) FitWindowsToContent();
   ArrangeTabOrder();
   last_focus_ = nullptr;
 }
 
 void Screen::SubScreen::FitWindowsToContent() {
-  scroll_box_->SetPos(0);
+  if (scroll_box_) scroll_box_->SetPos(0);
   ScrollTo(0);
 
   int width = pixel_area_.width;
   if (const int bottom = root_->GetRect().bottom; bottom > pixel_area_.height) {
     content_height_ = bottom + kMarginBelowContent;
     width -= DialogUnits::ToPixelsX(kScrollBarWidth);
-    scroll_box_->Show();
-    scroll_box_->SetEnabled();
-    scroll_box_->SetRange(0, content_height_, kScrollStep, 0);
+    if (scroll_box_) {
+      scroll_box_->Show();
+      scroll_box_->SetEnabled();
+      scroll_box_->SetRange(0, content_height_, kScrollStep, 0);
+    }
   } else {
     content_height_ = pixel_area_.height;
-    scroll_box_->SetHidden();
-    scroll_box_->Conceal();
+    if (scroll_box_) {
+      scroll_box_->SetHidden();
+      scroll_box_->Conceal();
+    }
   }
+  const RECT before = ScreenRectOf(window_);
   SetWindowPos(outer_window_, nullptr, pixel_area_.x, pixel_area_.y, width, pixel_area_.height, SWP_NOZORDER);
   SetWindowPos(window_, nullptr, 0, 0, width, content_height_, SWP_NOZORDER | SWP_SHOWWINDOW);
+  const RECT after = ScreenRectOf(window_);
+
+  // Where placing the content moved it on the screen, it goes back by as much, once. A mirrored window counts
+  // from its right edge, and is left as it is.
+  if (!right_to_left_ && !origin_measured_) origin_ = {after.left - before.left, after.top - before.top};
+  if (origin_.x == 0 && origin_.y == 0) return;
+  SetWindowPos(outer_window_, nullptr, pixel_area_.x - origin_.x, pixel_area_.y - origin_.y,
+               origin_.x + width, pixel_area_.height + origin_.y, SWP_NOZORDER);
+  SetWindowPos(window_, nullptr, -origin_.x, -origin_.y, origin_.x + width, origin_.y + content_height_,
+               SWP_NOZORDER | SWP_SHOWWINDOW);
+  origin_measured_ = true;
 }
 
 void Screen::SubScreen::ArrangeTabOrder() {
@@ -155,8 +176,8 @@ void Screen::SubScreen::ArrangeTabOrder() {
 
 void Screen::SubScreen::ScrollTo(int offset) {
   if (std::exchange(scroll_offset_, offset) == offset || !window_) return;
-  SetWindowPos(window_, HWND_TOP, 0, offset, 0, 0, SWP_NOSIZE);
-  const RECT in_sight = {0, -offset, pixel_area_.width, content_height_ - offset};
+  SetWindowPos(window_, HWND_TOP, -origin_.x, offset - origin_.y, 0, 0, SWP_NOSIZE);
+  const RECT in_sight = {-origin_.x, -(origin_.y + offset), pixel_area_.width, content_height_ - offset};
   InvalidateRect(window_, &in_sight, FALSE);
 }
 

@@ -107,6 +107,9 @@ class Screen::SubScreen : public Screen {
   ComponentGeometry layout_area_;
   int content_height_ = 0;
   int scroll_offset_ = 0;
+  // How far the content is moved against where placing it took it; see FitWindowsToContent.
+  POINT origin_{};
+  bool origin_measured_ = false;
   bool visible_ = true;
 
   HWND host_window_ = nullptr;

@@ -166,7 +166,13 @@ TEST_P(FrameLooksTest, TypingIsValidatedCommittedOnOkAndPutBackOnCancel) {
   EXPECT_EQ(HostValue(L"sides"), L"one");
 
   EXPECT_TRUE(RunDialog(L"main", [&](HWND window) {
-    const HWND pin = FindControl(FrameWindows(window).inner, L"Edit", 1);
+    const FrameWindows frame(window);
+    const HWND pin = FindControl(frame.inner, L"Edit", 1);
+    // The controls' own memory: a dialog's answers to the edit's notifications go to the dialog alone.
+    const auto memory = [&] {
+      return Place{int(GetWindowLongPtrW(frame.inner, 0)), int(GetWindowLongPtrW(frame.outer, 0))};
+    };
+    const Place before = memory();
     EXPECT_EQ(TextOf(pin), L"1234");
     fill_in(window, L"56");
     Click(GetDlgItem(window, IDOK));
@@ -175,6 +181,7 @@ TEST_P(FrameLooksTest, TypingIsValidatedCommittedOnOkAndPutBackOnCancel) {
     EXPECT_EQ(GetFocus(), pin);
     RetypeText(pin, L"5678");
     EXPECT_EQ(HostValue(L"pin"), L"1234");
+    EXPECT_EQ(memory(), before);
     PressKey(window, VK_RETURN);
   }));
   EXPECT_EQ(HostValue(L"pin"), L"5678");

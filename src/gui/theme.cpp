@@ -5,6 +5,7 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/util/guards.h"
 
@@ -18,32 +19,29 @@ bool FindEntry(const UniqueModule& library, const char* name, Function*& entry) 
   return entry != nullptr;
 }
 
-// UxTheme with the entries that we use. False when anything is missing, or when the controls are too old.
-struct UxTheme {
+// UxTheme for the length of one call, where the common controls are recent enough for it.
+class UxTheme {
+ public:
   UxTheme() {
-    if (ThemeApi::GetComCtlVersion() < ThemeApi::kFirstThemedComCtlVersion) return;
-    library.Reset(LoadLibraryW(L"UxTheme.DLL"));
-    const bool complete = FindEntry(library, "IsThemeActive", is_active) &&
-                          FindEntry(library, "OpenThemeData", open) &&
-                          FindEntry(library, "CloseThemeData", close) &&
-                          FindEntry(library, "DrawThemeBackground", draw_background) &&
-                          FindEntry(library, "GetThemePartSize", get_part_size) &&
-                          FindEntry(library, "GetThemeMargins", get_margins) &&
-                          FindEntry(library, "EnableThemeDialogTexture", enable_dialog_texture);
-    if (!complete) library.Reset();
+    if (ThemeApi::GetComCtlVersion() >= ThemeApi::kFirstThemedComCtlVersion)
+      library_.Reset(LoadLibraryW(L"UxTheme.DLL"));
   }
 
-  explicit operator bool() const { return static_cast<bool>(library); }
+  // False, and the library let go, when any of the entries is missing: the call then does nothing.
+  template <class... Functions>
+  bool Find(std::pair<const char*, Functions*&>... entries) {
+    if (!(FindEntry(library_, entries.first, entries.second) && ...)) library_.Reset();
+    return static_cast<bool>(library_);
+  }
 
-  UniqueModule library;
-  decltype(&IsThemeActive) is_active = nullptr;
-  decltype(&OpenThemeData) open = nullptr;
-  decltype(&CloseThemeData) close = nullptr;
-  decltype(&DrawThemeBackground) draw_background = nullptr;
-  decltype(&GetThemePartSize) get_part_size = nullptr;
-  decltype(&::GetThemeMargins) get_margins = nullptr;
-  decltype(&EnableThemeDialogTexture) enable_dialog_texture = nullptr;
+ private:
+  UniqueModule library_;
 };
+
+template <class Function>
+std::pair<const char*, Function*&> Entry(const char* name, Function*& entry) {
+  return {name, entry};
+}
 
 // Where to draw one tile of the given size so that it lines up with the tab's display area. The tile's bitmap
 // reaches from (0, 0) to the right and bottom edges.
@@ -73,38 +71,57 @@ int ThemeApi::GetComCtlVersion() {
 }
 
 bool ThemeApi::EnableDialogTexture(HWND window) {
-  const UxTheme ux;
-  return ux && ux.enable_dialog_texture(window, ETDT_ENABLETAB) == S_OK;
+  UxTheme ux;
+  decltype(&EnableThemeDialogTexture) enable = nullptr;
+  return ux.Find(Entry("EnableThemeDialogTexture", enable)) && enable(window, ETDT_ENABLETAB) == S_OK;
 }
 
 UniqueBrush ThemeApi::CreateThemedBackgroundBrush(HWND tab, HWND target, const wchar_t* class_list, int part,
                                                   int state) {
-  const UxTheme ux;
-  const HTHEME theme = ux && ux.is_active() ? ux.open(target, class_list) : nullptr;
+  UxTheme ux;
+  decltype(&IsThemeActive) is_active = nullptr;
+  decltype(&OpenThemeData) open = nullptr;
+  decltype(&CloseThemeData) close = nullptr;
+  decltype(&GetThemePartSize) get_part_size = nullptr;
+  decltype(&DrawThemeBackground) draw_background = nullptr;
+  if (!ux.Find(Entry("IsThemeActive", is_active), Entry("OpenThemeData", open),
+               Entry("CloseThemeData", close), Entry("GetThemePartSize", get_part_size),
+               Entry("DrawThemeBackground", draw_background)) ||
+      !is_active()) {
+    return {};
+  }
+  const HTHEME theme = open(target, class_list);
   if (!theme) return {};
-  const ScopeExit close_theme([&] { ux.close(theme); });
+  const ScopeExit close_theme([&] { close(theme); });
 
   const WindowDc dc(target);
   const UniqueMemoryDc memory_dc(CreateCompatibleDC(dc.Get()));
   SIZE tile{};
-  ux.get_part_size(theme, memory_dc.Get(), part, state, nullptr, TS_TRUE, &tile);
+  get_part_size(theme, memory_dc.Get(), part, state, nullptr, TS_TRUE, &tile);
   if (tile.cx < 1 || tile.cy < 1) return {};
 
   const RECT rect = AlignTile(tab, target, tile);
   const UniqueBitmap bitmap(CreateCompatibleBitmap(dc.Get(), rect.right, rect.bottom));
   if (!bitmap) return {};
   const ScopedSelect selection(memory_dc.Get(), bitmap.Get());
-  if (ux.draw_background(theme, memory_dc.Get(), part, state, &rect, nullptr) != S_OK) return {};
+  if (draw_background(theme, memory_dc.Get(), part, state, &rect, nullptr) != S_OK) return {};
   return UniqueBrush(CreatePatternBrush(bitmap.Get()));
 }
 
 HRESULT ThemeApi::GetThemeMargins(HWND window, const wchar_t* class_list, HDC dc, int part, int state,
                                   int property, RECT* rect, MARGINS* margins) {
-  const UxTheme ux;
-  const HTHEME theme = ux ? ux.open(window, class_list) : nullptr;
+  UxTheme ux;
+  decltype(&OpenThemeData) open = nullptr;
+  decltype(&CloseThemeData) close = nullptr;
+  decltype(&::GetThemeMargins) get_margins = nullptr;
+  if (!ux.Find(Entry("OpenThemeData", open), Entry("CloseThemeData", close),
+               Entry("GetThemeMargins", get_margins))) {
+    return E_FAIL;
+  }
+  const HTHEME theme = open(window, class_list);
   if (!theme) return E_FAIL;
-  const ScopeExit close_theme([&] { ux.close(theme); });
-  return ux.get_margins(theme, dc, part, state, property, rect, margins);
+  const ScopeExit close_theme([&] { close(theme); });
+  return get_margins(theme, dc, part, state, property, rect, margins);
 }
 
 bool IsHighContrast() {

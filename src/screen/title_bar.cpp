@@ -60,7 +60,7 @@ TRIVERTEX MakeVertex(LONG x, LONG y, COLORREF color) {
 
 }  // namespace
 
-TitleBarColors ReadTitleBarColors(LocalStorage* storage, const std::wstring& setting) {
+TitleBarColors ReadTitleBarColors(LocalStorage* storage, const std::wstring& setting, COLORREF title_text) {
   const StorageLocation source = IsStorageLocation(setting)
                                      ? ParseLocalLocation(setting)
                                      : StorageLocation{L"gui/config", L"titlebarcolor", L'.' + setting};
@@ -70,7 +70,7 @@ TitleBarColors ReadTitleBarColors(LocalStorage* storage, const std::wstring& set
   if (!bars.isArray() || bars.empty()) return DefaultColors();
 
   TitleBarColors colors;
-  colors.title_text = ReadRgb(MakeJsonPath(source.path + L".title").Resolve(*document)).value_or(0);
+  colors.title_text = ReadRgb(MakeJsonPath(source.path + L".title").Resolve(*document)).value_or(title_text);
   for (const Json::Value& entry : bars) {
     if (auto bar = ReadBar(entry); !bar.empty()) colors.gradient_bars.push_back(std::move(bar));
   }
@@ -80,7 +80,7 @@ TitleBarColors ReadTitleBarColors(LocalStorage* storage, const std::wstring& set
 void TitleBar::LoadTitleBarColors(LocalStorage* storage) {
   std::wstring setting = ReadColorSetting(storage);
   if (setting == color_setting_ && !colors_.gradient_bars.empty()) return;
-  colors_ = ReadTitleBarColors(storage, setting);
+  colors_ = ReadTitleBarColors(storage, setting, colors_.title_text);
   color_setting_ = std::move(setting);
 }
 

@@ -19,8 +19,10 @@ struct TitleBarColors {
 };
 
 // `setting` is a "local:" location, or else a member of "gui/config/titlebarcolor" (empty for the whole).
-// Where that has no "bar", the answer is the default colours.
-TitleBarColors ReadTitleBarColors(LocalStorage* storage, const std::wstring& setting);
+// Where that has no "bar", the answer is the default colours. Where it names no colour for the text, the text
+// keeps `title_text`.
+TitleBarColors ReadTitleBarColors(LocalStorage* storage, const std::wstring& setting,
+                                  COLORREF title_text = 0);
 
 class TitleBar {
  public:

@@ -2,7 +2,10 @@
 
 #include <vssym32.h>
 
+#include <string_view>
+
 #include "tests/gui/bare_screen.h"
+#include "tests/support/swapped_import.h"
 #include "tests/support/visual_styles.h"
 
 namespace vasko {
@@ -26,6 +29,23 @@ TEST(ThemeApi, WorksOnlyWithVersion6OfTheCommonControls) {
   ExpectThemed(false);
   const VisualStyles styles;
   ExpectThemed(true);
+}
+
+TEST(ThemeApi, AMissingEntryFailsOnlyTheCallsThatNeedIt) {
+  const VisualStyles styles;
+  const BareScreen screen;
+  // Over the stand-in of the styles.
+  using Lookup = SwappedImport<decltype(GetProcAddress), 1>;
+  const Lookup lookup("GetProcAddress", [](HMODULE library, const char* name) {
+    const bool hidden = !IS_INTRESOURCE(name) && std::string_view(name) == "GetThemeMargins";
+    return hidden ? nullptr : Lookup::Real(library, name);
+  });
+  MARGINS margins{};
+  EXPECT_EQ(ThemeApi::GetThemeMargins(screen.window, L"Button", nullptr, BP_PUSHBUTTON, PBS_NORMAL,
+                                      TMT_CONTENTMARGINS, nullptr, &margins),
+            E_FAIL);
+  EXPECT_TRUE(ThemeApi::EnableDialogTexture(screen.window));
+  EXPECT_TRUE(ThemeApi::CreateThemedBackgroundBrush(screen.window, screen.window, L"Tab", TABP_BODY, 0));
 }
 
 }  // namespace

@@ -469,6 +469,9 @@ TEST(TitleBarColors, ComeFromTheConfiguredPlaceOrElseTheDefaults) {
                {L"temp:.named", defaults}};
   for (const auto& c : cases)
     EXPECT_EQ(ReadTitleBarColors(storage.Get().get(), c.setting), c.expected) << c.setting;
+  // The text keeps its colour where the bars come without one.
+  EXPECT_EQ(ReadTitleBarColors(storage.Get().get(), L"named", RGB(5, 6, 7)).title_text, RGB(5, 6, 7));
+  EXPECT_EQ(ReadTitleBarColors(storage.Get().get(), L"barless", RGB(5, 6, 7)), defaults);
 }
 
 }  // namespace

@@ -14,14 +14,14 @@ struct Listener : Coordinator {
   int changes = 0;
 };
 
-// A bar from 0 to 1000 with a page of 100.
+// A bar from 0 to `maximum` with a page of 100.
 struct Bar {
-  Bar(int step, bool coarse)
+  Bar(int step, bool coarse, int maximum = 1000)
       : box(screen.Add(ScrollBoxComponent::Create(L"bar", {0, 0, 17, 100, SBS_VERT}, {30, 0, 60, 20},
                                                   screen.site, listener, coarse))) {
     box->RefreshText();
     box->SetPageWindow(box->GetHwnd());
-    box->SetRange(1000, 0, step, 0);
+    box->SetRange(maximum, 0, step, 0);
     listener->changes = 0;
   }
 
@@ -45,6 +45,11 @@ TEST(ScrollBox, FineStepsAreLinesOfOneAndPagesOfATwentieth) {
   bar.box->SetDisabled(false);
   EXPECT_EQ(bar.Scroll(SB_TOP), 901);
   EXPECT_EQ(bar.listener->changes, 4);
+
+  // Fewer than twenty positions still move by one.
+  Bar short_bar(0, false, 118);
+  EXPECT_EQ(short_bar.Scroll(SB_PAGEDOWN), 1);
+  EXPECT_EQ(short_bar.Scroll(SB_BOTTOM), 19);
 }
 
 TEST(ScrollBox, TheBarFollowsItsBuddyAndCoarseStepsHoldBackSmallMoves) {

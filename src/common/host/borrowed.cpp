@@ -38,7 +38,10 @@ std::optional<std::vector<std::wstring>> ReadDataItems(CapsDB* caps, const std::
   if (!head) return std::nullopt;
 
   std::vector<std::wstring> texts;
-  for (const DataItemNode& item : HostList(head)) texts.push_back(CopyText(item.text));
+  // As for the names: a wild link must not keep the list from going back.
+  TrappingFaults([&] {
+    for (const DataItemNode& item : HostList(head)) texts.push_back(CopyText(item.text));
+  });
   return texts;
 }
 

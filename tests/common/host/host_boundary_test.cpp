@@ -56,8 +56,13 @@ void ExpectCall(Result (Interface::*operation)(Parameters...), Arguments... argu
 
 TEST(HostBoundary, EachOperationReachesItsSlot) {
   ExpectCall<PrinterHandleIF, 1>(&PrinterHandleIF::GetHandle);
+  ExpectCall<PrinterHandleIF, 2>(&PrinterHandleIF::GetOpenMode);
+  ExpectCall<PrinterHandleIF, 3>(&PrinterHandleIF::IsFullAccess);
   ExpectCall<PrinterHandleIF, 4>(&PrinterHandleIF::GetPrinterName);
+  ExpectCall<PrinterHandleIF, 5>(&PrinterHandleIF::GetGivenName);
   ExpectCall<PrinterHandleIF, 6>(&PrinterHandleIF::GetDriverName);
+  ExpectCall<PrinterHandleIF, 7>(&PrinterHandleIF::Attach, 11);
+  ExpectCall<PrinterHandleIF, 8>(&PrinterHandleIF::GetDsPrinterName);
   ExpectCall<PrinterHandleIF, 9>(&PrinterHandleIF::GetDsPrinterShortName);
   ExpectCall<HookEventParamIF, 1>(&HookEventParamIF::GetPrintDatabases);
   ExpectCall<HookEventParamIF, 2>(&HookEventParamIF::GetValueProtector);
@@ -145,9 +150,29 @@ TEST(HostBoundary, AFailingHostBecomesAnExceptionThatLeavesTheLockAndGivesBackLo
   }
 }
 
-TEST(HostBoundary, AWildLinkInANameListBecomesAnException) {
-  const NameListNode head = {0, reinterpret_cast<const NameListNode*>(16), L"copies"};
-  EXPECT_THROW(CopyNames(&head), StructuredException);
+const DataItemNode* lent_items = nullptr;
+int items_given_back = 0;
+
+const DataItemNode* __fastcall LendItems(void* /* object */, void* /* edx */, const wchar_t* /* name */) {
+  return lent_items;
+}
+void __fastcall TakeItemsBack(void* /* object */, void* /* edx */, const DataItemNode* items) {
+  items_given_back += items == lent_items;
+}
+
+TEST(HostBoundary, AWildLinkInAHostListBecomesAnException) {
+  const NameListNode name = {0, reinterpret_cast<const NameListNode*>(16), L"copies"};
+  EXPECT_THROW(CopyNames(&name), StructuredException);
+
+  // The data items go back all the same.
+  const DataItemNode item = {0, reinterpret_cast<const DataItemNode*>(16), {}, L"tray"};
+  lent_items = &item;
+  std::array<void*, 24> table{};
+  table[10] = reinterpret_cast<void*>(&LendItems);
+  table[14] = reinterpret_cast<void*>(&TakeItemsBack);
+  void** object = table.data();
+  EXPECT_THROW(ReadDataItems(reinterpret_cast<CapsDB*>(&object), L"trays"), StructuredException);
+  EXPECT_EQ(items_given_back, 1);
 }
 
 TEST(HostLock, IsNotTouchedWhenNullOrNotInitialised) {

@@ -192,6 +192,67 @@ TEST(SampleCore, NoticesWhatIsKeptAndWhatComesBackTwice) {
   EXPECT_EQ(host.log.LoanFaults().size(), 1u);
 }
 
+TEST(SampleCore, LendsEachTypeOfFeatureInTheHostsLayout) {
+  TestHost host(R"({"paper": "card",
+    "sides": {"type": "pickone", "hidden": true, "options": ["one", {"name": "two", "locked": true},
+              {"name": "book", "disabled_when": [[["paper", "==", "card"]]]}]},
+    "copies": {"type": "range", "min": 1, "max": 999, "decimals": 1, "default": "10", "forced": true},
+    "pin": {"type": "string", "min": 4, "max": 8, "class": "0-9", "required": 1, "value": "1234",
+            "disabled_when": [[["paper", "!=", "plain", true]]]},
+    "trays": {"type": "table", "columns": "name:size", "max": 4, "locked": true}})");
+  CapsDB& caps = host.caps;
+  const auto value = [&](const wchar_t* name) { return ReadCapsValue(&caps, name).value_or(L"(null)"); };
+
+  EXPECT_EQ(CopyNames(caps.GetFeatureNames()),
+            (std::vector<std::wstring>{L"copies", L"paper", L"pin", L"sides", L"trays"}));
+  EXPECT_TRUE(BorrowFeature(&caps, L"paper")->IsType(L"attribute"));
+  {
+    const auto sides = BorrowFeature(&caps, L"sides");
+    EXPECT_EQ(CopyText(sides->default_value), L"one");
+    EXPECT_EQ(sides->option_count, 3u);
+    EXPECT_TRUE(sides->hidden);
+    const OptionNode& two = *sides->Options()->next;
+    const OptionNode& book = *two.next;
+    EXPECT_TRUE(two.locked && !two.disabled);
+    EXPECT_TRUE(book.disabled && book.condition_groups->in_force);
+    const ConditionNode& condition = *book.condition_groups->conditions;
+    EXPECT_EQ(CopyText(condition.subject) + CopyText(condition.operator_text) + CopyText(condition.object),
+              L"paper==card");
+
+    const auto copies = BorrowFeature(&caps, L"copies");
+    EXPECT_EQ(CopyText(copies->current_value), L"10");
+    EXPECT_TRUE(copies->forced);
+    EXPECT_EQ(copies->Range()->maximum, 999);
+    EXPECT_EQ(copies->Range()->decimals, 1);
+
+    const auto pin = BorrowFeature(&caps, L"pin");
+    EXPECT_EQ(CopyText(pin->String()->input_class), L"0-9");
+    EXPECT_EQ(pin->String()->required, 1u);
+    EXPECT_TRUE(pin->disabled && pin->condition_groups->conditions->not_shown);
+
+    const auto trays = BorrowFeature(&caps, L"trays");
+    EXPECT_EQ(CopyText(trays->Table()->columns), L"name:size");
+    EXPECT_TRUE(trays->locked);
+    EXPECT_EQ(trays->Range(), nullptr);
+  }
+
+  // Locked features and options, and options that a condition disables, are refused.
+  EXPECT_FALSE(caps.SetValue(L"sides", L"two", 0));
+  EXPECT_FALSE(caps.SetValue(L"sides", L"book", 0));
+  EXPECT_FALSE(caps.SetValue(L"trays", L"a:1;", 0));
+  EXPECT_FALSE(caps.SetValue(L"unknown", L"1", 0));
+  EXPECT_TRUE(caps.SetValue(L"paper", L"plain", 0));
+  EXPECT_TRUE(caps.SetValue(L"sides", L"book", 0));
+  EXPECT_FALSE(BorrowFeature(&caps, L"pin")->disabled);
+
+  caps.SetMultiple(LR"({"copies": "25", "pin": "9876"})");
+  EXPECT_EQ(value(L"copies") + L" " + value(L"pin"), L"25 9876");
+  caps.NotifyStringValue(L"pin");
+  caps.ApplyNameList(LR"(["sides", "copies"])");
+  EXPECT_EQ(value(L"sides") + L" " + value(L"copies") + L" [" + value(L"pin") + L"]", L"one 10 []");
+  EXPECT_EQ(value(L"unknown"), L"(null)");
+}
+
 TEST(SampleCore, HasARealPrinterAndAProtectorThatHidesAndRestores) {
   TestHost host;
   const TestPrinter printer(host);

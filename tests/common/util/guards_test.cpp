@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +14,9 @@
 
 namespace vasko {
 namespace {
+
+// The next allocation of the program throws std::bad_alloc.
+bool refuse_next_allocation = false;
 
 int* volatile nowhere = nullptr;
 volatile int zero = 0;
@@ -118,5 +123,30 @@ TEST(MakeShared, RefusesNull) {
   }
 }
 
+struct Counted {
+  static inline int alive = 0;
+  Counted() { ++alive; }
+  ~Counted() { --alive; }
+};
+
+TEST(MakeShared, DeletesTheObjectWhenItsCountCannotBeMade) {
+  Counted* object = new Counted;
+  refuse_next_allocation = true;
+  EXPECT_THROW(MakeShared(object), std::bad_alloc);
+  EXPECT_EQ(Counted::alive, 0);
+
+  const auto shared = MakeShared(new Counted);
+  EXPECT_EQ(shared.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace vasko
+
+// The program's heap, which can be told to refuse one allocation.
+void* operator new(std::size_t size) {
+  if (std::exchange(vasko::refuse_next_allocation, false)) throw std::bad_alloc();
+  if (void* block = std::malloc(size ? size : 1)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }

@@ -41,7 +41,9 @@ struct ConditionNode {
   const wchar_t* operator_text;
   std::uint8_t not_shown;
 };
-static_assert(offsetof(ConditionNode, subject) == 8 && offsetof(ConditionNode, not_shown) == 20);
+static_assert(offsetof(ConditionNode, next) == 4 && offsetof(ConditionNode, subject) == 8 &&
+              offsetof(ConditionNode, object) == 12 && offsetof(ConditionNode, operator_text) == 16 &&
+              offsetof(ConditionNode, not_shown) == 20);
 
 // Conditions that together disable a feature or an option.
 struct ConditionGroupNode {
@@ -50,7 +52,8 @@ struct ConditionGroupNode {
   std::uint32_t in_force;
   const ConditionNode* conditions;
 };
-static_assert(offsetof(ConditionGroupNode, in_force) == 8 && offsetof(ConditionGroupNode, conditions) == 12);
+static_assert(offsetof(ConditionGroupNode, next) == 4 && offsetof(ConditionGroupNode, in_force) == 8 &&
+              offsetof(ConditionGroupNode, conditions) == 12);
 
 // The type part of a "pickone" feature is its first option.
 struct OptionNode {
@@ -63,8 +66,9 @@ struct OptionNode {
   std::uint32_t reserved3[2];
   const ConditionGroupNode* condition_groups;
 };
-static_assert(offsetof(OptionNode, name) == 8 && offsetof(OptionNode, disabled) == 16 &&
-              offsetof(OptionNode, locked) == 20 && offsetof(OptionNode, condition_groups) == 32);
+static_assert(offsetof(OptionNode, next) == 4 && offsetof(OptionNode, name) == 8 &&
+              offsetof(OptionNode, disabled) == 16 && offsetof(OptionNode, locked) == 20 &&
+              offsetof(OptionNode, condition_groups) == 32);
 
 // Values are integers, scaled by 10 for each decimal place.
 struct RangePart {
@@ -74,7 +78,8 @@ struct RangePart {
   std::uint32_t reserved2;
   std::int32_t decimals;
 };
-static_assert(offsetof(RangePart, minimum) == 4 && offsetof(RangePart, decimals) == 16);
+static_assert(offsetof(RangePart, minimum) == 4 && offsetof(RangePart, maximum) == 8 &&
+              offsetof(RangePart, decimals) == 16);
 
 struct StringPart {
   std::uint32_t reserved;
@@ -85,7 +90,8 @@ struct StringPart {
   // Puts the length limits in force: an empty value is held against the minimum.
   std::uint32_t required;
 };
-static_assert(offsetof(StringPart, input_class) == 12 && offsetof(StringPart, required) == 20);
+static_assert(offsetof(StringPart, minimum) == 4 && offsetof(StringPart, maximum) == 8 &&
+              offsetof(StringPart, input_class) == 12 && offsetof(StringPart, required) == 20);
 
 struct TablePart {
   std::uint32_t reserved;
@@ -94,7 +100,8 @@ struct TablePart {
   std::int32_t minimum;
   std::int32_t maximum;
 };
-static_assert(offsetof(TablePart, columns) == 4 && offsetof(TablePart, maximum) == 12);
+static_assert(offsetof(TablePart, columns) == 4 && offsetof(TablePart, minimum) == 8 &&
+              offsetof(TablePart, maximum) == 12);
 
 struct FeatureRecord {
   // Whether the type text is the given one: "pickone", "range", "string", "table" or "attribute".
@@ -127,9 +134,12 @@ struct FeatureRecord {
     return IsType(type_text) ? static_cast<const T*>(type_part) : nullptr;
   }
 };
-static_assert(sizeof(FeatureRecord) == 52 && offsetof(FeatureRecord, current_value) == 12 &&
-              offsetof(FeatureRecord, disabled) == 20 && offsetof(FeatureRecord, hidden) == 28 &&
-              offsetof(FeatureRecord, type) == 32 && offsetof(FeatureRecord, locked) == 44);
+static_assert(sizeof(FeatureRecord) == 52 && offsetof(FeatureRecord, name) == 4 &&
+              offsetof(FeatureRecord, current_value) == 12 && offsetof(FeatureRecord, default_value) == 16 &&
+              offsetof(FeatureRecord, disabled) == 20 && offsetof(FeatureRecord, forced) == 24 &&
+              offsetof(FeatureRecord, hidden) == 28 && offsetof(FeatureRecord, type) == 32 &&
+              offsetof(FeatureRecord, type_part) == 36 && offsetof(FeatureRecord, option_count) == 40 &&
+              offsetof(FeatureRecord, locked) == 44 && offsetof(FeatureRecord, condition_groups) == 48);
 
 // A width and a height, or an offset.
 struct PaperPair {

@@ -21,7 +21,8 @@ struct ByteArrayBuffer {
   void(WINAPI* free)(void* memory);
 };
 static_assert(sizeof(ByteArrayBuffer) == 24 && offsetof(ByteArrayBuffer, data) == 4 &&
-              offsetof(ByteArrayBuffer, allocate) == 16);
+              offsetof(ByteArrayBuffer, size) == 8 && offsetof(ByteArrayBuffer, capacity) == 12 &&
+              offsetof(ByteArrayBuffer, allocate) == 16 && offsetof(ByteArrayBuffer, free) == 20);
 
 class ValueProtectorIF : public HostObject {
  public:

@@ -78,9 +78,6 @@ std::ptrdiff_t HeapInUse() {
 }
 
 ObjectCounts CountObjects() {
-  // A control under the pointer has the system load the cursor that it shows, once, when it first gets there:
-  // in a corner, the pointer is over none of the dialogs to come.
-  SetCursorPos(0, 0);
   ObjectCounts counts = {{"windows", CountWindows()},
                          {"kernel handles", CountKernelHandles()},
                          {"free TLS slots", CountFreeTlsSlots()}};

@@ -5,6 +5,7 @@
 #include "common/printer/driver_info.h"
 #include "common/storage/local_storage.h"
 #include "common/system/scopes.h"
+#include "common/util/guards.h"
 #include "screen/presets/printer_access.h"
 #include "screen/presets/required.h"
 #include "screen/presets/storages.h"
@@ -72,11 +73,14 @@ std::wstring ShortcutBinding::CurrentName() const {
   return model_->GetValue(L"shortcut_current").value_or(kUntitledName);
 }
 
+// Answers false rather than throw: a dialog that cannot find out still opens, read-only.
 bool ShortcutBinding::IsWritable() const {
-  return driver_info_->IsWritable() ||
-         WriteWithFullAccess(driver_info_->GetPrinterName(), [](const PrinterRegistry& data) {
-           return data.WriteDword(L"Registry_Writable", 1, kUiScope);
-         });
+  return IgnoringErrors([&] {
+    return driver_info_->IsWritable() ||
+           WriteWithFullAccess(driver_info_->GetPrinterName(), [](const PrinterRegistry& data) {
+             return data.WriteDword(L"Registry_Writable", 1, kUiScope);
+           });
+  });
 }
 
 std::wstring ShortcutBinding::DisplayText(const std::shared_ptr<Item>& item, const std::wstring& key) const {
@@ -95,10 +99,12 @@ std::wstring ShortcutBinding::UnregisteredWording() const {
                             : DisplayName(kUntitledName);
 }
 
-Names ShortcutBinding::DisplayNamesOf(Kind kind) const {
+// `find` tells which item a listed name stands for.
+template <class Find>
+Names ShortcutBinding::DisplayNamesOf(Kind kind, Find find) const {
   Names texts;
   for (const std::wstring& name : stored_->GetNames()) {
-    if (const auto item = stored_->Find(name); item->GetType() == kind)
+    if (const auto item = find(name); item && item->GetType() == kind)
       texts.push_back(DisplayText(item, L"name"));
   }
   return texts;
@@ -119,7 +125,8 @@ void ShortcutBinding::PublishProhibitedNames() {
   if (!selection_) return;
   Names texts = {DisplayName(kDefaultName)};
   if (std::wstring wording = UnregisteredWording(); !wording.empty()) texts.push_back(std::move(wording));
-  AppendNames(texts, DisplayNamesOf(ePERSONAL));
+  // A stored preset that goes by a built-in name is seen as the built-in one here.
+  AppendNames(texts, DisplayNamesOf(ePERSONAL, [&](const auto& name) { return selection_->FindItem(name); }));
   local_storage_->SetTempStringList(kProhibitedNamesPath, texts);
 }
 
@@ -127,7 +134,7 @@ bool ShortcutBinding::IsNameTaken(const std::wstring& name, Kind kind, bool forc
   if (!selection_ || kind > ePERSONAL) return false;
   if (name == DisplayName(kDefaultName) || name == UnregisteredWording()) return true;
   if (kind == ePERSONAL && !force && IsOn(L"shortcut_overwrite")) return false;
-  return Contains(DisplayNamesOf(kind), name);
+  return Contains(DisplayNamesOf(kind, [&](const auto& listed) { return stored_->Find(listed); }), name);
 }
 
 bool ShortcutBinding::AcceptsNewName() const {

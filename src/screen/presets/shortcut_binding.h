@@ -54,7 +54,8 @@ class ShortcutBinding {
   bool IsOn(const std::wstring& feature) const { return model_->GetValue(feature) == L"on"; }
   std::wstring DisplayName(const std::wstring& name) const;
   std::wstring UnregisteredWording() const;
-  Shortcut::Names DisplayNamesOf(Shortcut::Kind kind) const;
+  template <class Find>
+  Shortcut::Names DisplayNamesOf(Shortcut::Kind kind, Find find) const;
 
   PrintDatabasesIF* const databases_;
   const std::shared_ptr<ScreenModel> model_;

@@ -30,7 +30,11 @@ TEST_F(PresetStorageTest, PermissionsFollowTheKindAndTheUser) {
     EXPECT_EQ(storage->Remove(old_name), c.changes);
   }
   EXPECT_EQ(deleted_printer_data, Names{L"shared_shortcut::old"});
-  EXPECT_THROW(auth->get(eDEFAULT), std::invalid_argument);
+
+  // Only what is there is protected: a stale entry may always be cleared away.
+  auth = Auth::Create(/*restricted=*/true, true);
+  Shared()->Remove(L"missing");
+  EXPECT_EQ(deleted_printer_data, (Names{L"shared_shortcut::old", L"shared_shortcut::missing"}));
 }
 
 TEST_F(PresetStorageTest, WritesCompactUtf8ToItsOwnPlace) {

@@ -73,7 +73,7 @@ std::wstring ShortcutBinding::CurrentName() const {
   return model_->GetValue(L"shortcut_current").value_or(kUntitledName);
 }
 
-// Answers false rather than throw: a dialog that cannot find out still opens, read-only.
+// Not knowing answers false: it never keeps the dialog from opening.
 bool ShortcutBinding::IsWritable() const {
   return IgnoringErrors([&] {
     return driver_info_->IsWritable() ||

@@ -47,12 +47,13 @@ JobCodeValues JobCodeToValues(JobCodeWrapper& wrapper) {
   return values;
 }
 
+// Empty for no values.
 std::wstring WriteJobCodeText(const JobCodeValues& values) {
   std::wstring text;
   for (const auto& [key, value] : values) {
     text += (text.empty() ? L"{\"" : L",\"") + key + L"\":\"" + EscapeJsonString(value) + L'"';
   }
-  return text + L'}';
+  return text.empty() ? text : text + L'}';
 }
 
 // Thirty hexadecimal digits; anything else is a block of zeros.
@@ -81,7 +82,9 @@ std::optional<Bytes> ReadJobCode(HINSTANCE module, CriticalSectionLock* lock,
   const std::wstring path = ClientIni::GetFilePath(module, kLibraryNameKey, kCommonScope);
   JobCodeWrapper wrapper(ReadParameterBlock(module));
   if (!wrapper.Load(path, printer_name, lock, /*no_connection=*/false)) return std::nullopt;
-  return CompressBytes(AsBytes(WideToUtf8(WriteJobCodeText(JobCodeToValues(wrapper)))));
+  const std::wstring text = WriteJobCodeText(JobCodeToValues(wrapper));
+  if (text.empty()) return std::nullopt;
+  return CompressBytes(AsBytes(WideToUtf8(text)));
 }
 
 }  // namespace

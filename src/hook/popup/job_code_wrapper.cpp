@@ -55,6 +55,7 @@ bool JobCodeWrapper::Load(const std::wstring& path, const std::wstring& name, Cr
       connection_ = 0;
       Dispose(items_);
       Dispose(decoding_);
+      dispose_ = nullptr;
       library_.reset();
     }
     return true;
@@ -85,6 +86,8 @@ void JobCodeWrapper::Free() {
   if (const auto connection = std::exchange(connection_, 0)) AtBoundary([&] { items_->close(connection); });
   Dispose(decoding_);
   Dispose(items_);
+  // It would point into a library that is gone.
+  dispose_ = nullptr;
   library_.reset();
   loaded_ = connected_ = false;
 }

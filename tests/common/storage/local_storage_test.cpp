@@ -30,6 +30,12 @@ TEST(LocalStorage, RemembersADocumentByItsFolderAsWritten) {
   EXPECT_EQ(Text(storage->ReadOnlyLayer().GetDocument(L"gui/config", L"color")), R"({"a":1})");
   EXPECT_EQ(Text(storage->GetDocument(L"gui/config", L"raw.dij")), "[2]");
   EXPECT_EQ(storage->GetDocument(L"gui/config", L""), nullptr);
+
+  // Two spellings of one folder are two documents, but one file.
+  storage->Save(L"gui\\config", L"color", /*styled=*/false);
+  EXPECT_EQ(storage.UserFile(L"gui\\config\\color.json"), "{\"a\":1}\n");
+  storage->Save(L"gui/config", L"color", /*styled=*/false);
+  EXPECT_EQ(storage.UserFile(L"gui\\config\\color.json"), "{\"a\":5}\n");
 }
 
 TEST(LocalStorage, AUserDocumentReplacesTheArchivesWhole) {

@@ -11,11 +11,11 @@ void RegisterComponentFactories(DIContainerRepository& repository) {
     ComponentFactory factory;
   } types[] = {
       {L"Gui::ComboBox::Feature", kComboBoxFactory},
+      {L"Gui::EditBox::Feature", kEditBoxFactory},
+      {L"Gui::SpinBox::Feature", kSpinBoxFactory},
+      {L"Gui::EditBox::Confirm::Feature", kConfirmEditBoxFactory},
       {L"Gui::Line", kLineFactory},
       {L"Gui::StaticText", kStaticTextFactory},
-      {L"Gui::EditBox::Feature", kEditBoxFactory},
-      {L"Gui::EditBox::Confirm::Feature", kConfirmEditBoxFactory},
-      {L"Gui::SpinBox::Feature", kSpinBoxFactory},
       {L"Gui::GroupBox", kGroupBoxFactory},
       {L"Gui::Frame", kFrameFactory},
       {L"Screen::SubScreen", kSubScreenFactory},

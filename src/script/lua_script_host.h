@@ -24,7 +24,10 @@ class LuaScriptHost {
   static constexpr std::uint32_t kAllErrors = 0xFFFFFFFF;
 
   // Module files come from the storage's read-only layer, or without a storage from the file system.
-  explicit LuaScriptHost(std::shared_ptr<LocalStorage> storage) : storage_(std::move(storage)) {}
+  // A loader may ask for compiled chunks to be cached, but none is ever kept: every run compiles its chunk
+  // from the text or file as it is at that moment.
+  explicit LuaScriptHost(std::shared_ptr<LocalStorage> storage, bool /*cache_compiled_chunks*/ = false)
+      : storage_(std::move(storage)) {}
   ~LuaScriptHost() { Close(); }
   LuaScriptHost(const LuaScriptHost&) = delete;
   LuaScriptHost& operator=(const LuaScriptHost&) = delete;

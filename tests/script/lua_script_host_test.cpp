@@ -64,8 +64,11 @@ TEST(LuaScriptHost, KeepsErrorLinesUntilTakenOrTheNextRun) {
 
 TEST(LuaScriptHost, RunsModuleFilesOfTheArchiveUnderTheirNames) {
   const std::string code = "seen = _MODULE";
-  TestStorage storage(
-      {{"script/lua/a.lua", code}, {"top.lua", code + "\0 never read"s}, {"bad.lua", "\nerror('T')"}});
+  TestStorage storage({{"script/lua/a.lua", code},
+                       {"top.lua", code + "\0 never read"s},
+                       {"bad.lua", "\nerror('T')"},
+                       // The storage finds a name without an extension as a JSON document.
+                       {"v1.2/c.json", code}});
   storage.PutUserFile(L"mine.lua", code);
   ScriptFixture script(storage.Get());
   LuaScriptHost& host = script.Host();
@@ -74,6 +77,8 @@ TEST(LuaScriptHost, RunsModuleFilesOfTheArchiveUnderTheirNames) {
   EXPECT_EQ(script.Eval("seen, _MODULE"), "'script.lua.a', nil");
   EXPECT_TRUE(host.RunModule(L"", L"top.lua"));
   EXPECT_EQ(script.Eval("seen"), "'top'");
+  EXPECT_TRUE(host.RunModule(L"v1.2", L"c"));
+  EXPECT_EQ(script.Eval("seen"), "'v1'");
 
   EXPECT_FALSE(host.RunModule(L"", L"bad.lua"));
   EXPECT_EQ(host.GetErrorText(), L"bad.lua :\nLine 2: T\n\n");
@@ -88,6 +93,14 @@ TEST(LuaScriptHost, RunsFilesOfTheDiskWithoutAStorage) {
   ScriptFixture script;
   EXPECT_TRUE(script.Host().RunModule(folder.Path(), L"a.lua"));
   EXPECT_EQ(script.Eval("seen"), "{}");
+  // Whatever the loader asks for, nothing compiled is kept from one run to the next.
+  LuaScriptHost caching(nullptr, true);
+  ASSERT_TRUE(caching.Open());
+  for (const char* value : {"1", "2"}) {
+    folder.Write(L"a.lua", std::string("seen = ") + value);
+    EXPECT_TRUE(caching.RunModule(folder.Path(), L"a.lua"));
+  }
+  EXPECT_TRUE(caching.RunText("assert(seen == 2)"));
   EXPECT_FALSE(script.Host().RunModule(L"no\\such", L"a.lua"));
   EXPECT_EQ(script.Host().GetErrorText(), L"File is not found : no/such/a.lua\n");
 }

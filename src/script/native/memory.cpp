@@ -78,7 +78,7 @@ Memory Memory::Slice(std::uint64_t offset, std::uint32_t length) const {
 }
 
 Memory Memory::ArrayElement(std::uint64_t offset, std::uint32_t length) const {
-  if (address_ == 0) return Slice(offset, length);
+  if (address_ == 0 || array_->bytes) return Slice(offset, length);
   Memory element(array_, length);
   element.address_ = address_ + offset;
   return element;

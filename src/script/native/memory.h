@@ -78,7 +78,8 @@ class Memory {
   char* Range(std::uint64_t offset, std::uint32_t length) const;
   // A view of as many of these bytes as lie in the block. It keeps the block's array and texts alive.
   Memory Slice(std::uint64_t offset, std::uint32_t length) const;
-  // The same, but the size of a view sets no limit: it often is that of the first element of a DLL's array.
+  // The same, but the size of a view of foreign memory sets no limit: it often is that of the first element
+  // of a DLL's array. A view into an array of our own stays within its size, as an owner does.
   Memory ArrayElement(std::uint64_t offset, std::uint32_t length) const;
 
   // Both keep texts for as long as this block, a copy or a slice of it lives.

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "script/luabind_api.h"
 #include "script/native/byte_stream.h"
@@ -236,8 +237,13 @@ void RegisterNativeModule(lua_State* state) {
   if (!first) return;
 
   using namespace Native;
-  luabind::module(state, "Native")[(Functions(), MemoryClass(), PointerClass(), ObjectClass(), StructClass(),
-                                    DllClass(), ByteStreamClass())];
+  const auto add = [&](luabind::scope scope) { luabind::module(state, "Native")[std::move(scope)]; };
+  add(Functions());
+  add(MemoryClass());
+  add(PointerClass());
+  add((ObjectClass(), StructClass()));
+  add(DllClass());
+  add(ByteStreamClass());
 }
 
 }  // namespace vasko

@@ -80,6 +80,12 @@ TEST_F(NativeStruct, NoAccessLeavesTheFieldOrTheBlock) {
           holder:assign(room):set_struct('s', pair:assign(Memory(2))):set_struct('s', pair:assign(Memory(0))))",
        ""},
       {"room:as_string()", "'aaaabbbbcccc'"},
+      // A view into an array of our own knows where its bytes end.
+      {R"(local owner = Struct():struct('s', pair):dword('after'):pack():instance()
+          local inner = owner:get_struct('s'):memory()
+          pair:assign(inner, 2):set_word('w', 1)
+          return owner:get_dword('after'), pair:assign(inner, 1):set_word('w', 2):get_word('w'))",
+       "0, 2"},
       {"long:assign(middle):set_string('t', 'fit'):get_string('t'), pair:assign(room, "
        "3):memory():as_string()",
        "'fit', 'cccc'"},

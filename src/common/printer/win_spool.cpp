@@ -78,7 +78,7 @@ std::optional<Bytes> WinSpool::GetPrinterDriver(const wchar_t* environment, DWOR
   return IgnoringErrors([&] {
     return QuerySized([&](BYTE* buffer, DWORD size, DWORD* needed) {
       return GetPrinterDriverW(printer_->GetHandle(), const_cast<wchar_t*>(environment), level, buffer, size,
-                               needed);
+                               needed) == TRUE;
     });
   });
 }

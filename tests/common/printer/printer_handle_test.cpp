@@ -66,6 +66,17 @@ TEST(PrinterHandle, AttachesOnlyWithoutAHandleOfItsOwnAndNeverClosesWhatItAttach
   EXPECT_EQ(closed, std::vector{first_handle});
 }
 
+TEST(PrinterHandle, AsksTheSpoolerAgainForANameItCouldNotGive) {
+  const TestPrinter installed;
+  const auto printer = PrinterHandle::Create(installed.name.c_str(), PrinterHandle::kDefaultAccess);
+  ASSERT_TRUE(printer);
+  {
+    const SwappedImport<decltype(GetPrinterW)> refuse("GetPrinterW", [](auto...) { return FALSE; });
+    EXPECT_STREQ(printer->GetPrinterName(), L"");
+  }
+  EXPECT_EQ(printer->GetPrinterName(), installed.name);
+}
+
 // There is no print server to connect to, so stand-ins describe the connections.
 TEST(PrinterHandle, NamesConnectionsAfterTheDirectoryService) {
   const struct {

@@ -89,6 +89,34 @@ TEST_F(PrinterData, HoldsTheLockForWritesAndGivesItBackAfterAFault) {
   EXPECT_FALSE(host_.IsLockHeld());
 }
 
+TEST_F(PrinterData, CallsTheSpoolerOnlyWhenThereIsSomethingToDo) {
+  int reads = 0, writes = 0, locks = 0;
+  using Get = SwappedImport<decltype(GetPrinterDataW)>;
+  const Get get("GetPrinterDataW", [&](auto... arguments) {
+    ++reads;
+    return Get::Real(arguments...);
+  });
+  const SwappedImport<decltype(SetPrinterDataW)> set("SetPrinterDataW", [&](auto...) {
+    ++writes;
+    return ERROR_SUCCESS;
+  });
+  using Enter = SwappedImport<decltype(EnterCriticalSection)>;
+  const Enter enter("EnterCriticalSection", [&](CRITICAL_SECTION* section) {
+    ++locks;
+    Enter::Real(section);
+  });
+
+  const auto spool = WinSpool::Create(&host_.printer, &host_.lock);
+  DWORD type = 0;
+  EXPECT_FALSE(spool->GetPrinterDataAlloc(L"missing", &type));
+  EXPECT_EQ(reads, 1);
+  EXPECT_FALSE(spool->GetPrinterDataAlloc(L"missing", nullptr));
+  EXPECT_FALSE(spool->SetPrinterData(L"n", REG_BINARY, {}));
+  EXPECT_EQ(reads + writes + locks, 1);
+  EXPECT_TRUE(spool->SetPrinterData(L"n", REG_BINARY, AsBytes("x")));
+  EXPECT_EQ(writes + locks, 2);
+}
+
 // Wine does not delete printer data.
 TEST_F(PrinterData, DeletesByKeyAndScopedName) {
   const SwappedImport<decltype(DeletePrinterDataExW)> remove(

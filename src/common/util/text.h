@@ -8,7 +8,8 @@
 
 namespace vasko {
 
-// Only A to Z change, whatever locale the application has chosen.
+// Only A to Z change, whatever locale the application has chosen: archive index keys and folder names are
+// lowered with it, and every process that prints must arrive at the same ones.
 std::wstring ToLower(std::wstring_view text) noexcept;
 
 std::wstring ReplaceChar(std::wstring_view text, wchar_t from, wchar_t to) noexcept;

@@ -164,7 +164,8 @@ bool Copy(const std::wstring& source, const std::wstring& target, bool overwrite
 }
 
 std::vector<std::wstring> ListFiles(const std::wstring& folder) {
-  if (folder.empty()) return {};
+  // Without its separator the search would match the folder's siblings by their names' beginning.
+  if (folder.empty() || (folder.back() != L'\\' && folder.back() != L'/')) return {};
   return Guarded(folder, [&] {
     std::vector<std::wstring> files;
     ForEachEntry(folder, [&](const std::wstring& name, bool is_folder) {

@@ -40,7 +40,8 @@ bool Remove(const std::wstring& path);
 // Creates the folders on the way to the target.
 bool Copy(const std::wstring& source, const std::wstring& target, bool overwrite);
 
-// Every file below `folder`, which must end in a separator, as full paths written with '/'.
+// Every file below `folder`, as full paths written with '/'. Nothing for a folder without its trailing
+// separator.
 std::vector<std::wstring> ListFiles(const std::wstring& folder);
 
 // Removes the folder with all that it holds. A junction or link is removed, but not what it leads to.

@@ -106,6 +106,9 @@ TEST_F(FileUtilTest, ListsCopiesAndRemovesATree) {
   std::ranges::sort(files);
   const std::wstring source = ReplaceSeparators(At(L"src\\"), L'/');
   EXPECT_EQ(files, (std::vector{source + L"a", source + L"sub/b"}));
+  Put(L"src.txt", "a sibling whose name begins like the folder's");
+  EXPECT_TRUE(FileUtil::ListFiles(At(L"src")).empty());
+  EXPECT_EQ(FileUtil::ListFiles(source).size(), 2u);
 
   EXPECT_FALSE(FileUtil::CopyDir(At(L"src"), At(L"dst"), false));
   EXPECT_EQ(Get(L"dst\\a"), "old a");

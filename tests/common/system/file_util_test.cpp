@@ -77,6 +77,22 @@ TEST_F(FileUtilTest, ShortWriteIsAFailure) {
   EXPECT_FALSE(written);
 }
 
+TEST_F(FileUtilTest, ReplaceKeepsTheOldContentUntilTheNewIsWhole) {
+  Put(L"file", "old");
+  {
+    const SwappedImport<decltype(MoveFileExW)> refuse("MoveFileExW",
+                                                      [](LPCWSTR, LPCWSTR, DWORD) { return FALSE; });
+    EXPECT_FALSE(FileUtil::Replace(At(L"file"), AsBytes("new")));
+  }
+  EXPECT_EQ(Get(L"file"), "old");
+  EXPECT_FALSE(FileUtil::Exists(At(L"file~")));
+
+  EXPECT_TRUE(FileUtil::Replace(At(L"file"), AsBytes("new")));
+  EXPECT_EQ(Get(L"file"), "new");
+  EXPECT_TRUE(FileUtil::Replace(At(L"new\\folder\\file"), {}));
+  EXPECT_EQ(Get(L"new\\folder\\file"), "");
+}
+
 TEST_F(FileUtilTest, ExistsWantsTheExactName) {
   Put(L"dir\\file.txt", "x");
   for (const auto name : {L"dir", L"dir\\FILE.TXT"}) EXPECT_TRUE(FileUtil::Exists(At(name))) << name;

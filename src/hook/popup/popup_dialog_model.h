@@ -32,13 +32,14 @@ class PopupDialogModel {
   CriticalSectionLock* const lock_;
   PrinterHandleIF* const printer_;
   PrintDatabasesIF* const databases_;
-  // Provides the window class of formatted texts.
-  std::shared_ptr<DllFile> rich_edit_;
   std::shared_ptr<DriverInfo> driver_info_;
   std::shared_ptr<LocalStorage> local_storage_;
   std::shared_ptr<DIContainerRepository> repository_;
   std::shared_ptr<ComponentSet> component_set_;
   std::shared_ptr<StringFeatureValues> string_values_;
+  // Provides the window class of formatted texts. Declared last, it is the first to go: the dialogs whose
+  // windows needed it are gone by then.
+  std::shared_ptr<DllFile> rich_edit_;
 };
 
 }  // namespace vasko

@@ -125,6 +125,9 @@ TEST_F(JobCodeTest, NeedsThePrintersLeaveAndAName) {
   const TestPrinter without_leave;
   EXPECT_FALSE(JobCodeAccessor::Execute(module.Get(), &host.lock, without_leave.name));
   EXPECT_FALSE(JobCodeAccessor::Execute(module.Get(), &host.lock, L"No such printer"));
+  sample::WritePrinterData(printer.name, L"GR_SECONDARY_DLL_NAME", REG_BINARY, {});
+  EXPECT_FALSE(Execute()) << "An empty value allows no library";
+  sample::WritePrinterText(printer.name, L"GR_SECONDARY_DLL_NAME", L"any");
   SetIni(L"JobCode_DllName", nullptr);
   EXPECT_FALSE(Execute());
 

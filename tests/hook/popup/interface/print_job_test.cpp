@@ -142,6 +142,17 @@ TEST_F(PrintJobTest, SingleSignOnTakesOnlyTheWindowsPassword) {
   EXPECT_EQ(job.shown, Texts());
 }
 
+TEST_F(PrintJobTest, TheAuthenticationPopupSharesTheLayoutButChecksNoPassword) {
+  const SwappedImport<decltype(LogonUserW)> logon(
+      "LogonUserW", [](auto...) { return FALSE; }, driver.library.Module());
+  TestJob job(driver, R"({"popup_authentications": "on", "userauthentication": "on"})");
+  const HookStatus status = job.Start(AnswerWith({{kAuthentication, {L"someone", L"anything"}}}));
+  EXPECT_EQ(status, HookStatus::GoOn);
+  EXPECT_EQ(job.shown, (Texts{kAuthentication}));
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(job.host.caps[L"loginpassword"].value, L"anything");
+}
+
 TEST_F(PrintJobTest, SensitiveValuesAreRemovedAfterTheStartWhenAPopupIsOn) {
   TestJob job(driver);
   EXPECT_EQ(job.hook.Deliver(kStartDocPost), HookStatus::GoOn);

@@ -76,6 +76,13 @@ TEST_F(JobCodeTest, AUserWithNothingStoredGetsTheLibrarysValues) {
             R"("password":"p\"w","documentserver_password":"boxpw","documentserver_filename":"box",)"
             "\"userid\":\"id\",\"username\":\"Zo\xC3\xAB\","
             R"("documentserver_folderpassword":"","filename":"job"})");
+
+  // A printer that last stored under another directory has nothing to take over from the library.
+  RegistryUtil::WriteString(HKEY_CURRENT_USER, L"SOFTWARE\\QORVA\\JOBCODEv2\\" + printer.driver_name,
+                            L"printer_icon_code::" + printer.name, L"Dir0");
+  calls.clear();
+  EXPECT_EQ(store->GetCurrentJobCode(), std::nullopt);
+  EXPECT_EQ(calls, "");
 }
 
 TEST_F(JobCodeTest, AMissingItemIsEmptyAndOneFileNameServesTwice) {

@@ -44,10 +44,19 @@ class PopupStoreTest : public testing::Test {
   const Bytes two = ToBytes("second secret");
 };
 
-TEST_F(PopupStoreTest, NeedsEveryNameAndAKnownKind) {
+TEST_F(PopupStoreTest, NeedsAllOfItsContextAndAKnownKind) {
   EXPECT_FALSE(Store(L"", L"D"));
   EXPECT_FALSE(Store(L"P", L""));
   EXPECT_FALSE(Store(L"P", L"D", StorageKind{2}));
+
+  void (*const take_away[])(StorageContext&) = {[](StorageContext& c) { c.module = nullptr; },
+                                                [](StorageContext& c) { c.lock = nullptr; },
+                                                [](StorageContext& c) { c.protector = nullptr; }};
+  for (const auto take : take_away) {
+    StorageContext context = {GetModuleHandleW(nullptr), &host.lock, &host.protector, driver, L"D", L"P"};
+    take(context);
+    EXPECT_FALSE(VaskoStorageFactory::Create(context, StorageKind::Registry));
+  }
 }
 
 TEST_F(PopupStoreTest, PrintersOfOneDirectoryShareAProtectedJobCode) {

@@ -82,6 +82,28 @@ TEST_P(ComboBoxTest, ListsTheAvailableOptionsBehindItsLabel) {
   });
 }
 
+TEST_P(ComboBoxTest, ItsBalloonStandsLeftOfItOrWhereTheLayoutSaysAndItsLabelNeedsAWidth) {
+  AddDialog("main", R"(
+    {"type": "Gui::ComboBox::Feature", "name": "paper", "params": {"x": 60, "y": 30}},
+    {"type": "Gui::ComboBox::Feature", "name": "sides",
+     "params": {"x": 60, "y": 80, "width": 150, "balloon": {"x": 240, "y": 100}}},
+    {"type": "Gui::ComboBox::Feature", "name": "tray", "params": {"x": 60, "y": 130, "width": 150, "label": false}})");
+  RunDialog(L"main", [&](HWND window) {
+    const auto balloon = [&](const wchar_t* name) {
+      return dialog->Root()->FindComponent(L"BalloonIconComponent", name)->GetHwnd();
+    };
+    const HWND paper = List(window);
+    EXPECT_EQ(PlaceOf(paper, window)[0], LayoutPlace(60, 30, 0, 0)[0]);
+    EXPECT_EQ(PlaceOf(balloon(L"paper"), window)[0], LayoutPlace(42, 0, 0, 0)[0]);
+    EXPECT_EQ(PlaceOf(balloon(L"sides"), window), LayoutPlace(240, 102, 17, 17));
+
+    // A label stands just before its list; a list without one follows the element before it.
+    EXPECT_FALSE(GetWindow(paper, GW_HWNDPREV)) << "A label 0 wide is none";
+    EXPECT_EQ(TextOf(GetWindow(List(window, 1), GW_HWNDPREV)), L"sides");
+    EXPECT_EQ(GetWindow(List(window, 2), GW_HWNDPREV), balloon(L"sides"));
+  });
+}
+
 TEST_P(ComboBoxTest, BothWindowsAnswerTheChosenTextWithinTheBuffer) {
   AddLists();
   RunDialog(L"main", [](HWND window) {

@@ -42,6 +42,8 @@ TEST_F(StaticElementsTest, StandWhereTheLayoutSays) {
     {"type": "Gui::GroupBox", "name": "unlabelled", "params": {"width": 50, "height": 50, "label": false}},
     {"type": "Gui::Line", "name": "down", "params": {"x": 350, "length": 120, "vertical": true}},
     {"type": "Gui::StaticText", "name": "tall", "params": {"y": 240, "width": 90, "height": 40}},
+    {"type": "Gui::StaticText", "name": "flat", "params": {"y": 290, "width": 90, "height": 0}},
+    {"type": "Gui::Line", "name": "dot", "params": {"x": 5, "y": 300}},
     {"type": "Gui::StaticText", "name": "no_context", "params": {"context": 1}},
     {"type": "Gui::StaticText", "name": "no_screen", "params": {"screen": "module::hello"}},
     {"type": "Gui::Unknown", "name": "unknown"})");
@@ -51,7 +53,9 @@ TEST_F(StaticElementsTest, StandWhereTheLayoutSays) {
                             {L"", 20, 60, 200, 2},
                             {L"Own", 0, 210, 90, 22},
                             {L"", 350, 0, 2, 120},
-                            {L"tall", 0, 240, 90, 40}});
+                            {L"tall", 0, 240, 90, 40},
+                            {L"flat", 0, 290, 90, 0},
+                            {L"", 5, 300, 0, 2}});
     EXPECT_EQ(GetWindowLongW(FindControl(window, L"Button"), GWL_STYLE) & BS_TYPEMASK, BS_GROUPBOX);
   });
 }

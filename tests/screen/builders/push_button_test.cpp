@@ -130,6 +130,24 @@ TEST_P(PushButtonTest, APureButtonFollowsItsFeatureAndWritesNothing) {
   });
 }
 
+TEST_P(PushButtonTest, RestoreDefaultsWorksInAFrameOnTheFramesOwnValues) {
+  host.caps.Load(R"({"tray": {"type": "pickone", "options": ["upper", "lower"], "default": "upper"}})");
+  AddDialog("main", R"(
+    {"type": "Gui::ComboBox::Feature", "name": "sides", "params": {"x": 30, "y": 30, "width": 150}},
+    {"type": "Gui::Frame", "name": "form", "params": {"x": 30, "y": 60, "width": 200, "height": 80}})");
+  AddLayout("form", R"({"type": "Screen::SubScreen", "modules": [
+    {"type": "Gui::ComboBox::Feature", "name": "tray", "params": {"x": 10, "y": 20, "width": 120}},
+    {"type": "Gui::PushButton::RestoreDefaults", "name": "reset", "params": {"x": 10, "y": 50, "width": 60}}]})");
+  host.caps[L"tray"].value = L"lower";
+  RunDialog(L"main", [&](HWND window) {
+    const HWND reset = FindControlByText(window, L"reset");
+    ASSERT_TRUE(reset);
+    Click(reset);
+    EXPECT_EQ(HostValue(L"tray"), L"upper");
+    EXPECT_EQ(HostValue(L"sides"), L"two");
+  });
+}
+
 TEST_P(PushButtonTest, AnImageButtonShowsItsImageCentredAndNeverMirrored) {
   host.caps.Load(
       R"({"off": {"type": "string", "disabled": true}, "plain_off": {"type": "string", "disabled": true}})");

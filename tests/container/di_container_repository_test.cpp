@@ -62,6 +62,7 @@ TEST_F(Repository, PrefersJsonToAScript) {
 }
 
 TEST_F(Repository, KeepsWhatLoadedAndRetriesWhatFailed) {
+  MessageBoxes boxes;
   const auto container = repository_.GetContainer(L"script");
   ASSERT_TRUE(container);
   EXPECT_EQ(repository_.GetContainer(L"script"), container);
@@ -69,6 +70,7 @@ TEST_F(Repository, KeepsWhatLoadedAndRetriesWhatFailed) {
     EXPECT_FALSE(repository_.GetContainer(name)) << name;
   }
   EXPECT_EQ(scripts_->loads, L"gui/layout/script;gui/layout/fails;gui/layout/throws;gui/layout/fails;");
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(Repository, NeverReadsAJsonLayoutOfTheUser) {

@@ -160,6 +160,15 @@ TEST_F(Layout, RootIsMissingWhenUntypedOrOvertaken) {
   }
 }
 
+TEST_F(Layout, NamelessChildrenAreOneNodeThatTakesTheLayoutsName) {
+  DIContainer layout = Load(R"({"type": "Gui::W", "params": {"root": true}, "modules": [
+      {"type": "Gui::W", "params": {"n": 1}}, {"params": {"n": 2, "m": 3}}]})");
+  layout.Resolve();
+  const auto main = layout.Get<Widget>(L"main");
+  ASSERT_TRUE(main);
+  EXPECT_EQ(Describe(*main->params), L"{@children=[];m=3;n=1;}");
+}
+
 TEST_F(Layout, ReferenceGivesOnlyAProductOfTheRightTypeAndClass) {
   for (const std::string type : {"Gui::W", "Control::W", "Gui::Outsider", "Gui::Unknown"}) {
     DIContainer layout = LoadChildren(R"({"type": "Gui::W", "name": "a", "params": {"peer": "module::b"}},

@@ -11,7 +11,8 @@ namespace {
 class StorageLocations : public testing::Test {
  protected:
   TestStorage storage_{{
-      {"gui/config/settings.json", R"({"n": -4, "real": 1.5, "s": "text", "b": true, "list": [7]})"},
+      {"gui/config/settings.json",
+       R"({"n": -4, "real": 1.5, "s": "text", "b": true, "list": [7], "big": 4294967295})"},
       {"gui/layout/main.dij", R"({"title": "Main", "modules": [
           {"name": "outer", "params": {"width": 10, "inner": {"name": "box", "params": {"width": 20}}}},
           {"name": "box", "params": {"width": 30, "label": "late"}},
@@ -33,6 +34,8 @@ TEST_F(StorageLocations, ReadsEachKindOfLocationByType) {
       {L"local:gui/config/settings?path=.s", JsonKind::String, 0, L"text", false},
       {L"local:gui/config/settings?path=.b", JsonKind::Boolean, 0, L"", true},
       {L"local:gui/config/settings?path=.list[0]", JsonKind::Number, 7, L"", false},
+      {L"local:gui/config/settings?path=.big", JsonKind::Number, -1, L"", false},
+      {L"local:gui/config/settings?path=.list", JsonKind::Array, 0, L"", false},
       {L"local:gui/config/settings", JsonKind::Null, 0, L"", false},
       {L"local:missing?path=.n", JsonKind::Null, 0, L"", false},
       {L"layout:main?path=.title", JsonKind::String, 0, L"Main", false},
@@ -56,6 +59,7 @@ TEST_F(StorageLocations, WritesTemporaryAndLocalValuesInMemory) {
   accessor_.SetBoolean(L"local:new?path=.deep.flag", true);
 
   EXPECT_EQ(accessor_.GetNumber(L"temp:.x"), 5);
+  EXPECT_EQ(accessor_.GetType(L"temp:.a"), JsonKind::Object);
   EXPECT_EQ(GetTempJsonString(storage_.Get().get(), L".a.%", {L"b"}), L"\u00E4");
   EXPECT_TRUE(accessor_.GetBoolean(L"local:new?path=.deep.flag"));
   EXPECT_FALSE(storage_->Exists(L"", L"new", LocalStorage::Layer::User));

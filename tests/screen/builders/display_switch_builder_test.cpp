@@ -1,6 +1,8 @@
 // Display switches, from layout to what is visible.
 #include <algorithm>
 
+#include "screen/builders/element_builder.h"
+#include "tests/gui/bare_screen.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace vasko {
@@ -14,6 +16,32 @@ Texts VisibleTexts(HWND window) {
   std::erase_if(controls, [](HWND control) { return !IsWindowVisible(control); });
   return TextsOf(controls);
 }
+
+// Counts what the model tells the coordinator of a table.
+class TableCoordinator : public Coordinator {
+ public:
+  explicit TableCoordinator(std::shared_ptr<ScreenModel> model)
+      : Coordinator(L"", std::move(model), nullptr) {}
+
+  std::wstring GetClassName() const override { return L"TableCoordinator"; }
+  void OnModelChanged() override { ++told; }
+
+  int told = 0;
+};
+
+// An element whose component belongs to a table's coordinator.
+class TableBuilder : public ElementBuilder {
+ public:
+  static inline std::weak_ptr<TableCoordinator> last;
+
+ private:
+  ProductPtr BuildElement(const Element& element) override {
+    const auto table = Keep(std::make_shared<TableCoordinator>(element.model));
+    table->Register();
+    last = table;
+    return std::make_shared<PlainEdit>(element.name, element.site, ReadGeometry(element.params), table);
+  }
+};
 
 TEST_F(DisplaySwitchTest, ShowsTheMemberOfTheTargetsValue) {
   host.caps.Load(R"({"job": {"type": "pickone", "options": ["print", "hold", "store", "loop", "other"]},
@@ -58,6 +86,33 @@ TEST_F(DisplaySwitchTest, AFrameThatLoadsFirstLeavesTheOtherMembersConcealed) {
     dialog->Model()->SetFeatureValue(L"job", L"hold", true);
     EXPECT_EQ(std::ranges::count(VisibleTexts(window), L"sides"), 1);
   });
+}
+
+TEST_F(DisplaySwitchTest, AMemberWithATableHasTheModelToldAgainAfterEachSwitch) {
+  host.caps.Load(R"({"job": {"type": "pickone", "options": ["print", "hold"]}})");
+  const struct {
+    const char *layout, *member;
+    const wchar_t* screen;
+    int told_per_switch;
+  } cases[] = {{"plain", "module::note", L"plain", 1}, {"tabled", "module::table", L"tabled", 2}};
+  for (const auto& c : cases) {
+    AddDialog(c.layout,
+              R"({"type": "Control::DisplaySwitch", "name": "job", "params": {"members": {"hold": ")" +
+                  std::string(c.member) + R"("}}},
+      {"type": "Gui::Table", "name": "table", "params": {"y": 30}},
+      {"type": "Gui::StaticText", "name": "note"})");
+  }
+  Repository().RegisterFactory(L"Gui::Table", MakeBuilder<TableBuilder>);
+  for (const auto& c : cases) {
+    OpenModeless(c.screen);
+    const auto table = TableBuilder::last.lock();
+    ASSERT_TRUE(table) << c.layout;
+    for (const wchar_t* value : {L"hold", L"print"}) {
+      const int before = table->told;
+      dialog->Model()->SetFeatureValue(L"job", value, false);
+      EXPECT_EQ(table->told - before, c.told_per_switch) << c.layout << " " << value;
+    }
+  }
 }
 
 }  // namespace

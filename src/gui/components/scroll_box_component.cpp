@@ -48,11 +48,13 @@ HWND ScrollBoxComponent::CreateControl() { return CreateChildWindow(L"SCROLLBAR"
 void ScrollBoxComponent::RefreshText() {
   GuiComponent::RefreshText();
   if (GetHwnd()) {
+    // The position goes along with every later change, so that the bar cannot lose it while the range is
+    // narrow.
     scroll_info_.fMask = 0;
     scroll_info_.nMin = 0;
     scroll_info_.nMax = kInitialMaximum;
     scroll_info_.nPage = 1;
-    ApplyScrollInfo(SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL);
+    ApplyScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS);
   }
   partner_->RefreshText();
   partner_->SetSilent(true);
@@ -77,6 +79,9 @@ void ScrollBoxComponent::SetPageWindow(HWND window) {
   scroll_info_.nPage = static_cast<UINT>(rect.bottom - rect.top);
   ApplyScrollInfo(SIF_PAGE);
 }
+
+// The buddy has no size of its own worth counting.
+RECT ScrollBoxComponent::GetRect() const { return GuiComponent::GetRect(); }
 
 int ScrollBoxComponent::GetPos() const { return partner_->GetValue(); }
 

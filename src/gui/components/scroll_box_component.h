@@ -34,6 +34,8 @@ class ScrollBoxComponent : public ComponentPair<GuiComponent, ValueEditBoxCompon
   void RefreshText() override;
   void Show() override;
   bool TakeFocus() override { return false; }
+  // The bar's own.
+  RECT GetRect() const override;
   void SetStyle(DWORD bits, bool replace) override;
   void RemoveStyle(DWORD bits) override;
   std::wstring GetClassName() const override { return L"ScrollBoxComponent"; }

@@ -1,6 +1,7 @@
 // The scroll bar, its buddy, and what their coordinator hears.
 #include "gui/components/scroll_box_component.h"
 
+#include "gui/dialog_units.h"
 #include "tests/gui/bare_screen.h"
 
 namespace vasko {
@@ -65,6 +66,30 @@ TEST(ScrollBox, TheBarFollowsItsBuddyAndCoarseStepsHoldBackSmallMoves) {
     bar.Scroll(SB_ENDSCROLL);
     EXPECT_EQ(bar.listener->changes, move.changes) << move.position;
   }
+}
+
+TEST(ScrollBox, ARefreshKeepsThePositionOfTheBuddy) {
+  Bar bar(25, true);
+  bar.box->SetPos(500);
+  // As a sub-screen does when it loads another layout: the range is narrow for a moment.
+  bar.box->RefreshText();
+  bar.box->SetRange(0, 1000, 25, 0);
+  bar.box->SetPageWindow(bar.box->GetHwnd());
+  EXPECT_EQ(bar.box->GetPos(), 500);
+  EXPECT_EQ(GetScrollPos(bar.box->GetHwnd(), SB_CTL), 500);
+  EXPECT_EQ(bar.Scroll(SB_LINEDOWN), 525);
+}
+
+TEST(ScrollBox, CoversOnlyTheBarAndNeverTakesTheFocus) {
+  BareScreen screen;
+  const auto box =
+      screen.Add(ScrollBoxComponent::Create(L"bar", {40, 30, 17, 100, SBS_VERT}, {}, screen.site, {}, true));
+  box->RefreshText();
+  box->SetEnabled();
+  const RECT bar = {DialogUnits::ToPixelsX(40), DialogUnits::ToPixelsY(30), DialogUnits::ToPixelsX(57),
+                    DialogUnits::ToPixelsY(130)};
+  EXPECT_EQ(box->GetRect(), bar);
+  EXPECT_FALSE(box->TakeFocus());
 }
 
 }  // namespace

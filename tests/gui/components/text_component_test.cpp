@@ -4,6 +4,7 @@
 
 #include "gui/coordinators/text_view.h"
 #include "tests/gui/bare_screen.h"
+#include "tests/support/test_host.h"
 
 namespace vasko {
 namespace {
@@ -12,12 +13,15 @@ class TextComponents : public testing::Test {
  protected:
   const UniqueModule rich_edit_{LoadLibraryW(L"MSFTEDIT.dll")};
   const ComponentGeometry bordered_{0, 0, 200, 80, WS_BORDER};
-  BareScreen screen_;
+  TestHost host_;
+  BareScreen screen_{&host_.databases};
 };
 
 TEST_F(TextComponents, ListItemsAsLinesAndRunTheirKeys) {
   const auto enter = std::make_shared<Counter>();
   const auto escape = std::make_shared<Counter>();
+  // The program fills these boxes: a wording under their names is no text of theirs.
+  host_.wordings.texts = {{L"plain", L"Plain"}, {L"rich", L"Rich"}};
   const KeyCommands keys{MakeCommand(enter, &Counter::Count), MakeCommand(escape, &Counter::Count)};
   const std::shared_ptr<GuiComponent> texts[] = {
       TextComponent::Create(L"plain", bordered_, screen_.site, keys),

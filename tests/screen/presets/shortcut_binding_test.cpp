@@ -90,6 +90,21 @@ TEST_F(PresetBindingTest, TheSelectionIsUntitledUnlessTheScreenMatchesTheCurrent
   }
 }
 
+// The name alone cannot tell: a screen that matches nothing is "untitled" either way.
+TEST_F(PresetBindingTest, AnUntitledSelectionExpectsWhatTheScreenShowsNow) {
+  host.caps[L"sides"].value = L"two";
+  host.caps[L"copies"].value = L"3";
+  const auto model = NewModel();
+  const auto factory = Factory(), shared = Shared(), personal = Personal();
+  const auto context = Context::Create(auth, model, factory, shared, personal, false);
+  const auto stored = StoredPresets::Create(factory, shared, personal, context, model, L"deviceproperties");
+  const auto selection = Selection::Create(L"untitled", stored, context);
+  EXPECT_EQ(selection->GetName(), L"untitled");
+  EXPECT_FALSE(context->state->IsModified());
+  model->SetFeatureValue(L"sides", L"one", false);
+  EXPECT_TRUE(context->state->IsModified());
+}
+
 TEST_F(PresetBindingTest, PublishesDisplayNames) {
   const auto binding = Bind();
   EXPECT_EQ(CurrentText(), L"Unnamed");

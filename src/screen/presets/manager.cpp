@@ -75,14 +75,16 @@ void Manager::Load(std::vector<std::shared_ptr<Storage>> storages, ScreenModel& 
   SortByOrder(names_, order);
 }
 
-// Answers the names that were loaded. Once there are shared settings, a preset shows only if the order has
-// it.
+// Answers the names that were loaded, each once. Once there are shared settings, a preset shows only if the
+// order has it.
 Names Manager::LoadEntries(const std::vector<std::shared_ptr<Storage>>& storages, const Names& order) {
   const bool order_selects = shared_->Exists(kSettingsDocument);
   Names loaded;
   for (const auto& storage : storages) {
     for (const std::wstring& name : storage->ReadKindList()) {
-      if ((!order_selects || Contains(order, name)) && LoadEntry(name, storage)) loaded.push_back(name);
+      // A name listed again still has its document checked, but it stands for the item loaded first.
+      if ((!order_selects || Contains(order, name)) && LoadEntry(name, storage) && !Contains(loaded, name))
+        loaded.push_back(name);
     }
   }
   return loaded;

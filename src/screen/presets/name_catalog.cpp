@@ -28,9 +28,14 @@ std::shared_ptr<NameCatalog> NameCatalog::Create(const std::shared_ptr<Storage>&
   return catalog;
 }
 
+// A name that one list holds twice stands for one document, which clashes with nothing on that account.
 Names NameCatalog::Claim(const Names& names) {
+  const Names taken = names_;
   Names clashing;
-  for (const std::wstring& name : names) (Contains(names_, name) ? clashing : names_).push_back(name);
+  for (const std::wstring& name : names) {
+    Names& into = Contains(taken, name) ? clashing : names_;
+    if (!Contains(into, name)) into.push_back(name);
+  }
   return clashing;
 }
 
@@ -42,7 +47,7 @@ void NameCatalog::Rename(Storage& personal, const Names& clashing) {
   Names old_names;
   Names new_names;
   for (const std::wstring& old_name : clashing) {
-    if (Contains(old_names, old_name) || !personal.WasRead(old_name)) continue;
+    if (!personal.WasRead(old_name)) continue;
     const std::wstring new_name = MakeUniqueName();
     if (!personal.Copy(old_name, new_name) || !personal.Save(new_name)) continue;
     ReplaceFirst(order, old_name, new_name);

@@ -94,6 +94,15 @@ TEST_F(PresetManagerTest, TheOrderFollowsTheScreenAndTheSetting) {
   }
 }
 
+TEST_F(PresetManagerTest, APresetListedTwiceShowsOnceAsTheOneLoadedFirst) {
+  PutShared(kSettingsDocument, R"({"order": ["f2", "s1"], "shared_shortcuts": ["s1", "f2"]})");
+  PutShared(L"f2", R"({"name": "Shared"})");
+  PutFile(kSettingsDocument, R"({"order": ["p1", "p2"], "personal_shortcuts": ["p1", "p2", "p1"]})");
+  const auto stored = Load();
+  EXPECT_EQ(stored->GetNames(), (Names{L"f2", L"s1", L"p1", L"p2"}));
+  EXPECT_EQ(stored->Find(L"f2")->GetType(), eFACTORY);
+}
+
 TEST_F(PresetManagerTest, TheUsersOrderStaysUntilItIsFoldedIn) {
   PutFile(kUserOrder, R"({"order": ["p1", "p2"]})");
   Factory()->Exists(kSettingsDocument);

@@ -3,6 +3,8 @@
 
 #include "common/util/page_range.h"
 #include "gui/components/checked_edit_boxes.h"
+#include "gui/components/confirmation_edit_box_component.h"
+#include "gui/components/static_component.h"
 #include "gui/components/value_edit_box_component.h"
 #include "model/coordinator.h"
 #include "tests/gui/bare_screen.h"
@@ -237,6 +239,90 @@ TEST_F(EditBoxTest, ASilentNumberCommitsWithoutAReport) {
   EXPECT_EQ(box->GetText(), L"10");
   EXPECT_EQ(box->HasError(), InputError::None);
   EXPECT_EQ(listener->heard, Texts{});
+}
+
+TEST_F(EditBoxTest, ATextFromTheProgramKeepsTheCaretAndOnlyAManyLinedBoxBeepsWhenFull) {
+  const auto box = Make<EditBoxComponent>();
+  box->SetText(L"abcd");
+  SendMessageW(box->GetHwnd(), EM_SETSEL, 2, 2);
+  box->SetText(L"abcd");
+  box->SetText(L"wxyz");
+  DWORD caret = 0;
+  SendMessageW(box->GetHwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+  EXPECT_EQ(caret, 2u);
+  EXPECT_EQ(listener->heard, Texts{});
+
+  Notify(*box, EN_MAXTEXT);
+  EXPECT_EQ(beeps, 0);
+  screen.root = GuiContainer::CreateFrameless(L"root", screen.window);
+  const auto lines = screen.Add(EditBoxComponent::Create(
+      L"lines", {0, 0, 200, 60, EditBoxComponent::kMultilineStyle}, screen.site, listener));
+  lines->RefreshText();
+  Notify(*lines, EN_MAXTEXT);
+  EXPECT_EQ(beeps, 1);
+}
+
+class ConfirmationTest : public EditBoxTest {
+ protected:
+  ConfirmationTest() {
+    pair = screen.Add(ConfirmationEditBoxComponent::Create(L"pin", {0, 0, 100, 22}, {0, 40, 120, 22},
+                                                           screen.site, listener, true));
+    label = screen.Add(
+        StaticComponent::Create(L"pin_label", {0, 30, 60, 10}, screen.site, StaticKind::Text, L"Again:"));
+    pair->SetConfirmationLabel(label);
+    pair->RefreshText();
+    listener->box = pair.get();
+    pair->SetLengthLimits(2, 4);
+    for (const HWND field : FindControls(screen.window, L"Edit")) {
+      fields.insert(field == pair->GetHwnd() ? fields.begin() : fields.end(), field);
+    }
+  }
+
+  std::shared_ptr<ConfirmationEditBoxComponent> pair;
+  std::shared_ptr<GuiComponent> label;
+  std::vector<HWND> fields;
+};
+
+TEST_F(ConfirmationTest, BothFieldsAreOneComponentToTheScreen) {
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(pair->GetNameOfWindow(fields[1]), L"pin_confirmation");
+  EXPECT_EQ(pair->GetRect(), (RECT{0, 0, 120, 62}));
+  EXPECT_EQ(GetWindow(label->GetHwnd(), GW_HWNDNEXT), fields[1]);
+  EXPECT_EQ(GetWindow(fields[0], GW_HWNDNEXT), label->GetHwnd());
+  for (const HWND field : fields) {
+    EXPECT_TRUE(GetWindowLongW(field, GWL_STYLE) & ES_PASSWORD);
+    EXPECT_EQ(SendMessageW(field, EM_GETPASSWORDCHAR, 0, 0), L'*');
+  }
+  const auto enabled = [&] { return std::pair(IsWindowEnabled(fields[0]), IsWindowEnabled(fields[1])); };
+  pair->SetDisabled(false);
+  EXPECT_EQ(enabled(), std::pair(FALSE, FALSE));
+  pair->SetEnabled();
+  EXPECT_EQ(enabled(), std::pair(TRUE, TRUE));
+  pair->SetInputClass(L"numeric");
+  TypeText(fields[1], L"a1");
+  EXPECT_EQ(TextOf(fields[1]), L"1");
+}
+
+TEST_F(ConfirmationTest, ADifferentRepetitionIsEmptiedAndAShortPairSendsTheUserToTheEntry) {
+  TypeText(fields[0], L"abc");
+  TypeText(fields[1], L"abd");
+  EXPECT_EQ(pair->HasError(), InputError::Different);
+  EXPECT_EQ(TextOf(fields[1]), L"");
+  EXPECT_EQ(pair->HasError(), InputError::Different);
+
+  TypeText(fields[1], L"abc");
+  EXPECT_EQ(pair->HasError(), InputError::None);
+  pair->TakeFocus();
+  EXPECT_EQ(GetFocus(), fields[1]);
+
+  RetypeText(fields[0], L"a");
+  RetypeText(fields[1], L"a");
+  EXPECT_EQ(pair->HasError(), InputError::Invalid);
+  pair->TakeFocus();
+  EXPECT_EQ(GetFocus(), fields[0]);
+
+  pair->ResetInput();
+  EXPECT_EQ(TextOf(fields[0]) + L'|' + TextOf(fields[1]), L"a|");
 }
 
 }  // namespace

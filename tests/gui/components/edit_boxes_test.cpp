@@ -97,6 +97,22 @@ TEST_F(EditBoxTest, TheMaximumCountsBytesWhileTyping) {
   EXPECT_EQ(beeps, 1);
 }
 
+TEST_F(EditBoxTest, APasteKeepsWhatStoodAroundItAndAsMuchOfItselfAsFits) {
+  const SwappedImport<decltype(GetUserDefaultUILanguage)> language(
+      "GetUserDefaultUILanguage", [] { return MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT); });
+  const auto box = Make<EditBoxComponent>();
+  box->SetLengthLimits(0, 7);
+  TypeText(box->GetHwnd(), L"abXY");
+  SendMessageW(box->GetHwnd(), EM_SETSEL, 2, 2);
+  SendMessageW(box->GetHwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\u3042\u3044\u3046"));
+  EXPECT_EQ(box->GetText(), L"ab\u3042XY");
+  DWORD caret = 0;
+  SendMessageW(box->GetHwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+  EXPECT_EQ(caret, 3u);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(listener->heard.back(), L"ab\u3042XY");
+}
+
 TEST_F(EditBoxTest, ATextFromTheProgramIsReportedOnlyWhenItWasCut) {
   const auto box = Make<EditBoxComponent>();
   box->SetInputClass(L"numeric");

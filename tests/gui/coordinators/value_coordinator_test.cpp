@@ -78,7 +78,10 @@ TEST_F(ValueCoordinatorTest, OnlyAnAcceptedChangeReachesThePropertySheet) {
   const auto unknown = Bind(L"unknown");
   const auto sides = Bind(L"sides");
   EXPECT_THROW(sides->SetWholeGui(nullptr), std::invalid_argument);
+  const auto latecomer = page_.Add(std::make_shared<PlainEdit>(L"latecomer", page_.site));
+  sides->SetWholeGui(latecomer);
   model_->RefreshObservers();
+  EXPECT_EQ(latecomer->GetHwnd(), nullptr);
 
   unknown->Enter(L"two");
   sides->Enter(L"one");

@@ -1,6 +1,7 @@
 #include "gui/coordinators/pick_one_config_coordinator.h"
 
 #include "tests/gui/bare_screen.h"
+#include "tests/support/test_host.h"
 #include "tests/support/test_storage.h"
 
 namespace vasko {
@@ -92,6 +93,35 @@ TEST_F(PickOneConfig, ChoosesTextsByPositionAndIgnoresOneOutsideTheList) {
     view_->selected = key;
     coordinator->OnGuiChanged();
     EXPECT_EQ(stored_.GetString(kChoice), L"c");
+  }
+}
+
+TEST_F(PickOneConfig, OnlyAStoredChoiceReachesTheModelAndThePropertySheet) {
+  struct Observer : Coordinator, Counter {
+    Observer() : Coordinator({}, nullptr, nullptr) {}
+    std::wstring GetClassName() const override { return L"Observer"; }
+    void OnModelChanged() override { Count(); }
+  };
+  TestHost host;
+  const BareScreen sheet;
+  BareScreen page(nullptr, 0, sheet.window);
+  page.kind = ScreenIF::kPropertyPageKind;
+  const auto model = MakeModel(&host.databases);
+  const auto observer = std::make_shared<Observer>();
+  model->AddObserver(observer);
+  for (const std::wstring location : {L"", kChoice}) {
+    SCOPED_TRACE(testing::PrintToString(location));
+    observer->count = 0;
+    stored_.SetString(kChoice, L"");
+    const auto coordinator = PickOneConfigCoordinator::CreateWithItems(
+        L"list", model, page.window, storage_.Get(), {L"a", L"b"}, location, true);
+    coordinator->SetView(view_);
+    coordinator->Initialize();
+    view_->selected = L"b";
+    coordinator->OnGuiChanged();
+    EXPECT_EQ(stored_.GetString(kChoice), location.empty() ? L"" : L"b");
+    EXPECT_EQ(observer->count, location.empty() ? 0 : 1);
+    EXPECT_EQ(sheet.private_messages.size(), location.empty() ? 0u : 1u);
   }
 }
 

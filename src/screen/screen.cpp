@@ -270,8 +270,9 @@ void Screen::ResetModel() {
 void Screen::RestoreDefaults() {
   const auto model = model_;
   const auto selection = shortcut_binding_ ? shortcut_binding_->GetSelection() : nullptr;
-  if (!model || !selection) return;
-  model->SetValues(selection->FindItem(Shortcut::kDefaultName)->GetSettings(), true);
+  const auto defaults = selection ? selection->FindItem(Shortcut::kDefaultName) : nullptr;
+  if (!model || !defaults) return;
+  model->SetValues(defaults->GetSettings(), true);
   model->OnModelChanged(true, false);
   NotifyPropertySheetChanged(window_);
 }

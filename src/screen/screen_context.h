@@ -28,6 +28,11 @@ class ScreenContext : public DIProduct {
         id_pool_(std::move(id_pool)) {}
 
   HWND GetWindow() const { return window_; }
+  // What the host lent the job; these outlive every screen.
+  PrinterHandleIF* GetDriver() const { return params_.driver; }
+  PrintDatabasesIF* GetDatabases() const { return params_.databases; }
+  CriticalSectionLock* GetHostLock() const { return params_.host_lock; }
+  bool IsRightToLeft() const { return params_.right_to_left; }
   std::shared_ptr<ScreenModel> GetScreenModel() const { return model_.lock(); }
   std::shared_ptr<InputValidator> GetInputValidator() const { return validator_.lock(); }
   std::shared_ptr<ControlIdPool> GetControlIdPool() const { return id_pool_.lock(); }
@@ -42,7 +47,7 @@ class ScreenContext : public DIProduct {
   ScreenParams MakeScreenParams() const { return params_; }
   // For the creators of this screen's components.
   ComponentSite MakeComponentSite() const {
-    return {window_, GetControlIdPool(), params_.databases, GetLocalStorage(), params_.right_to_left};
+    return {window_, GetControlIdPool(), GetDatabases(), GetLocalStorage(), IsRightToLeft()};
   }
 
  private:

@@ -2,6 +2,7 @@
 #include "screen/dialog.h"
 
 #include "gui/command.h"
+#include "screen/screen_context.h"
 #include "tests/support/dialog_fixture.h"
 
 namespace vasko {
@@ -40,6 +41,21 @@ class ChangeCounter : public Coordinator {
   void OnModelChanged() override { ++changes; }
 
   int changes = 0;
+};
+
+// Notes what an element is given. Meanwhile it asks the dialog to cancel, which must go unheard while the
+// dialog is built.
+struct Probe : ComponentBuilder {
+  void Build(const std::wstring& /*name*/, const Params& params) override {
+    context = params.GetObject<ScreenContext>(L"context", L"ScreenContext");
+    screen = params.GetObject<Screen>(L"screen", L"Screen::Dialog");
+    application = params.GetObject<Application>(L"application", L"Application");
+    if (context) SendMessageW(context->GetWindow(), WM_COMMAND, IDCANCEL, 0);
+  }
+
+  static inline std::shared_ptr<ScreenContext> context;
+  static inline std::weak_ptr<Screen> screen;
+  static inline std::shared_ptr<Application> application;
 };
 
 class DialogTest : public ScreenTest {
@@ -123,6 +139,44 @@ TEST_F(DialogTest, ASecondDialogGetsItsOwnComponentsFromTheCachedLayout) {
     }));
     previous = dialog;
   }
+}
+
+TEST_F(DialogTest, ItsElementsReachItsPartsOnlyWhileItLives) {
+  AddDialog("probed", R"({"type": "Test::Probe", "name": "probe"})");
+  Repository().RegisterFactory(L"Test::Probe", MakeBuilder<Probe>);
+  const HWND window = OpenModeless(L"probed");
+  ASSERT_TRUE(Probe::context && Probe::application);
+  EXPECT_EQ(Probe::screen.lock(), dialog);
+  EXPECT_EQ(Probe::application->context, Probe::context);
+  Texts names;
+  for (const NamedObject& object : Probe::application->objects) names.push_back(object.name);
+  EXPECT_EQ(names, (Texts{L"screen", L"context"}));
+  const ScreenContext& context = *Probe::context;
+  EXPECT_EQ(context.GetWindow(), window);
+  EXPECT_EQ(context.GetInputValidator().get(), dialog->Validator());
+  EXPECT_EQ(context.GetScreenModel().get(), dialog->Model());
+  // Not cancelled while it was built.
+  EXPECT_TRUE(dialog->OnOk());
+
+  dialog->Destroy();
+  EXPECT_EQ(context.GetInputValidator(), nullptr);
+  EXPECT_EQ(context.GetScreenModel(), nullptr);
+  EXPECT_EQ(context.GetDatabases(), &host.databases);
+  Probe::context.reset();
+  Probe::application.reset();
+}
+
+TEST_F(DialogTest, ASecondInitialisationBuildsNothingAndTakesNoSecondSnapshot) {
+  Note() = "before";
+  EXPECT_FALSE(RunDialog(L"main", [&](HWND window) {
+    const ScreenModel* model = dialog->Model();
+    Note() = "between";
+    SendMessageW(window, WM_INITDIALOG, 0, 0);
+    EXPECT_EQ(dialog->Model(), model);
+    EXPECT_EQ(TextsOf(FindControls(window)), Texts{L"hello"});
+    PressKey(window, VK_ESCAPE);
+  }));
+  EXPECT_EQ(Note(), "before");
 }
 
 TEST_F(DialogTest, TheListenerRunsBeforeTheDialogIsCancelled) {

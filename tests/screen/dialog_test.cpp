@@ -1,6 +1,7 @@
 // Dialogs as windows, and what OK and Cancel do to the values and the local storage.
 #include "screen/dialog.h"
 
+#include "common/util/guards.h"
 #include "gui/command.h"
 #include "screen/screen_context.h"
 #include "tests/support/dialog_fixture.h"
@@ -144,6 +145,11 @@ TEST_F(DialogTest, ASecondDialogGetsItsOwnComponentsFromTheCachedLayout) {
 TEST_F(DialogTest, ItsElementsReachItsPartsOnlyWhileItLives) {
   AddDialog("probed", R"({"type": "Test::Probe", "name": "probe"})");
   Repository().RegisterFactory(L"Test::Probe", MakeBuilder<Probe>);
+  // The application holds the screen.
+  const ScopeExit forget([] {
+    Probe::context.reset();
+    Probe::application.reset();
+  });
   const HWND window = OpenModeless(L"probed");
   ASSERT_TRUE(Probe::context && Probe::application);
   EXPECT_EQ(Probe::screen.lock(), dialog);
@@ -162,8 +168,6 @@ TEST_F(DialogTest, ItsElementsReachItsPartsOnlyWhileItLives) {
   EXPECT_EQ(context.GetInputValidator(), nullptr);
   EXPECT_EQ(context.GetScreenModel(), nullptr);
   EXPECT_EQ(context.GetDatabases(), &host.databases);
-  Probe::context.reset();
-  Probe::application.reset();
 }
 
 TEST_F(DialogTest, ASecondInitialisationBuildsNothingAndTakesNoSecondSnapshot) {

@@ -1,6 +1,8 @@
 // The conditions of the popups, and their run from the first to the last.
 #include "hook/popup/popup_controller.h"
 
+#include <string_view>
+
 #include "common/util/guards.h"
 #include "common/util/make_shared.h"
 #include "hook/popup/login_check.h"
@@ -20,7 +22,15 @@ bool PopupController::Init(PrinterHandleIF* printer, PrintDatabasesIF* databases
 }
 
 bool PopupController::IsItemEnabled(const std::wstring& name) const {
-  const Popup* popup = FindPopup(name);
+  // The kind is whatever follows the first prefix found, the longer one first.
+  std::wstring_view kind;
+  for (const std::wstring_view prefix : {L"ui_popup_", L"popup_"}) {
+    if (const std::size_t at = name.find(prefix); at != std::wstring::npos) {
+      kind = std::wstring_view(name).substr(at + prefix.size());
+      break;
+    }
+  }
+  const Popup* popup = FindPopup(L"popup_" + std::wstring(kind));
   if (!popup || !item_) return false;
   switch (popup->kind) {
     case PopupKind::JobType:
@@ -52,7 +62,8 @@ bool PopupController::IsSignedOn() const {
   return LoginCheck(item_->GetCapsValue(L"loginusername"), item_->GetCapsValue(L"loginpassword"));
 }
 
-bool PopupController::RunStartDocPre(PrinterHandleIF* printer, PrintDatabasesIF* databases) {
+bool PopupController::RunStartDocPre(PrinterHandleIF* printer, PrintDatabasesIF* databases,
+                                     JobValueStoreIF* /*job_values*/) {
   if (!Init(printer, databases)) return true;
   const auto model = PopupDialogModel::Create(module_, lock_, printer, databases);
   return !model || AtBoundary(true, [&] { return RunPopups(*model); });
@@ -72,9 +83,10 @@ bool PopupController::RunPopups(const PopupDialogModel& model) {
   return true;
 }
 
-void PopupController::RunStartDocPost(PrinterHandleIF* printer, PrintDatabasesIF* databases,
+bool PopupController::RunStartDocPost(PrinterHandleIF* printer, PrintDatabasesIF* databases,
                                       JobValueStoreIF* job_values) {
   if (job_values && Init(printer, databases)) PopupItem::ClearSensitiveValues(job_values);
+  return true;
 }
 
 }  // namespace vasko

@@ -25,12 +25,14 @@ class PopupController {
 
   // True when at least one popup is switched on.
   bool Init(PrinterHandleIF* printer, PrintDatabasesIF* databases);
-  // Whether the job, as it is now, calls for the popup.
+  // Whether the job, as it is now, calls for the popup. Any name that holds "popup_" and a kind will do.
   bool IsItemEnabled(const std::wstring& name) const;
 
   // False only when the user cancelled a popup. After any failure the job goes on, and nothing is saved.
-  bool RunStartDocPre(PrinterHandleIF* printer, PrintDatabasesIF* databases);
-  void RunStartDocPost(PrinterHandleIF* printer, PrintDatabasesIF* databases, JobValueStoreIF* job_values);
+  // The job's values are not touched before the document has started.
+  bool RunStartDocPre(PrinterHandleIF* printer, PrintDatabasesIF* databases, JobValueStoreIF* job_values);
+  // Always true.
+  bool RunStartDocPost(PrinterHandleIF* printer, PrintDatabasesIF* databases, JobValueStoreIF* job_values);
 
  private:
   bool RunPopups(const PopupDialogModel& model);

@@ -16,7 +16,9 @@ using Values = std::map<std::wstring, std::wstring>;
 
 // One user at one printer.
 struct Setting {
-  explicit Setting(const std::string& features, const Files& archive = PopupArchive()) {
+  explicit Setting(const std::string& features, const Files& archive = PopupArchive(),
+                   const char* base_features = kPopupFeatures)
+      : host(base_features) {
     host.caps.Load(features);
     WriteZip(module.ArchivePath(), archive);
   }
@@ -26,7 +28,7 @@ struct Setting {
   }
   Values Stored() { return ValuesOf(store->GetCurrentJobCode().value_or(Bytes())); }
 
-  TestHost host{kPopupFeatures};
+  TestHost host;
   const TestPrinter printer{host};
   const TestModule module;
   const std::unique_ptr<VaskoStorageIF> store = VaskoStorageFactory::Create(
@@ -65,6 +67,51 @@ TEST(PopupRules, TheJobDecidesWhichPopupsItNeeds) {
     }
     EXPECT_EQ(needed, c.needed) << c.features;
   }
+}
+
+// The popups that a job needs, of the five, when its printer has only these features.
+std::wstring NeededWithOnly(const std::string& features) {
+  Setting setting(features, PopupArchive(), "{}");
+  PopupController controller(setting.module.Get(), &setting.host.lock, setting.store.get());
+  controller.Init(&setting.host.printer, &setting.host.databases);
+  std::wstring needed;
+  for (const std::wstring kind :
+       {L"jobtype", L"usercode", L"singlesignon", L"authentications", L"billingcode"}) {
+    if (controller.IsItemEnabled(L"popup_" + kind)) needed += kind + L' ';
+  }
+  return needed;
+}
+
+TEST(PopupRules, ThreePopupsNeedTheirFeature) {
+  const struct {
+    const char* features;
+    const wchar_t* needed;
+  } cases[] = {
+      {"{}", L""},
+      {R"({"usercode": "", "billingcode": ""})", L"usercode billingcode "},
+      {R"({"jobtype": "documentserver", "billingcode": ""})", L"jobtype "},
+      {R"({"jobtype": "normal", "userauthentication": "on"})", L"jobtype singlesignon authentications "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NeededWithOnly(c.features), c.needed) << c.features;
+}
+
+TEST(PopupRules, APopupIsKnownByWhatFollowsItsPrefix) {
+  Setting setting("{}");
+  PopupController controller(setting.module.Get(), &setting.host.lock, setting.store.get());
+  controller.Init(&setting.host.printer, &setting.host.databases);
+  const struct {
+    const wchar_t* name;
+    bool enabled;
+  } cases[] = {{L"popup_usercode", true},
+               {L"ui_popup_usercode", true},
+               {L"my_popup_usercode", true},
+               {L"popup_ui_popup_usercode", true},
+               {L"ui_popup_popup_usercode", false},
+               {L"popup_usercode_onetime", false},
+               {L"Popup_usercode", false},
+               {L"usercode", false},
+               {L"popup_", false}};
+  for (const auto& c : cases) EXPECT_EQ(controller.IsItemEnabled(c.name), c.enabled) << c.name;
 }
 
 TEST(PopupRules, BlankEmptiesAValueUnlessABuiltInRuleSaysOtherwise) {

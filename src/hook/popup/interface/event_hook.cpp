@@ -18,7 +18,7 @@ HookStatus Deliver(const QorVasko& hook, std::wstring_view event, HookEventParam
   JobValueStoreIF* job_values = values.GetJobValueStore();
   ValueProtectorIF* protector = values.GetValueProtector();
   PrintDatabasesIF* databases = values.GetPrintDatabases();
-  const bool go_on = event == kStartDocPre ? hook.OnStartDocPre(databases, protector)
+  const bool go_on = event == kStartDocPre ? hook.OnStartDocPre(databases, protector, job_values)
                                            : hook.OnStartDocPost(databases, protector, job_values);
   return go_on ? HookStatus::GoOn : HookStatus::Cancelled;
 }

@@ -29,18 +29,19 @@ bool QorVasko::RunEvent(ValueProtectorIF* protector, Run run) const {
   });
 }
 
-bool QorVasko::OnStartDocPre(PrintDatabasesIF* databases, ValueProtectorIF* protector) const {
+bool QorVasko::OnStartDocPre(PrintDatabasesIF* databases, ValueProtectorIF* protector,
+                             JobValueStoreIF* job_values) const {
   if (!databases || !protector) return true;
-  return RunEvent(protector,
-                  [&](PopupController& popups) { return popups.RunStartDocPre(printer_, databases); });
+  return RunEvent(protector, [&](PopupController& popups) {
+    return popups.RunStartDocPre(printer_, databases, job_values);
+  });
 }
 
 bool QorVasko::OnStartDocPost(PrintDatabasesIF* databases, ValueProtectorIF* protector,
                               JobValueStoreIF* job_values) const {
   if (!databases || !protector || !job_values) return true;
   return RunEvent(protector, [&](PopupController& popups) {
-    popups.RunStartDocPost(printer_, databases, job_values);
-    return true;
+    return popups.RunStartDocPost(printer_, databases, job_values);
   });
 }
 

@@ -23,7 +23,8 @@ class QorVasko {
                                           PrinterHandleIF* printer, std::wstring_view name);
 
   // Both answer whether the job goes on. A fault never cancels a print job; only the user does.
-  bool OnStartDocPre(PrintDatabasesIF* databases, ValueProtectorIF* protector) const;
+  bool OnStartDocPre(PrintDatabasesIF* databases, ValueProtectorIF* protector,
+                     JobValueStoreIF* job_values) const;
   bool OnStartDocPost(PrintDatabasesIF* databases, ValueProtectorIF* protector,
                       JobValueStoreIF* job_values) const;
 

@@ -149,5 +149,20 @@ TEST(HookProtocol, OnlyTheTwoEventsReachTheHost) {
   EXPECT_EQ(hook.Deliver(kStartDocPost), HookStatus::Failure);
 }
 
+TEST(HookProtocol, AnEventWithoutAStatusWordDoesNothing) {
+  const sample::HookLibrary library(BuiltLibraryPath());
+  TestHost host;
+  HookStatus status = {};
+  QorVasko* hook =
+      library.activate(library.Module(), &host.lock, &host, &host.printer, &host, L"popup", &status);
+  ASSERT_NE(hook, nullptr);
+  std::string calls;
+  host.log.on_call = [&](std::string_view call) { calls.append(call) += ' '; };
+  for (const wchar_t* event : {kStartDocPre, kStartDocPost})
+    library.dispatch(hook, event, &host.event, nullptr);
+  EXPECT_EQ(calls, "");
+  library.inactivate(hook);
+}
+
 }  // namespace
 }  // namespace vasko

@@ -159,6 +159,11 @@ TEST_F(PrintJobTest, SensitiveValuesAreRemovedAfterTheStartWhenAPopupIsOn) {
   EXPECT_EQ(job.host.job_values.removed, Texts());
 
   job.host.caps.Load(R"({"popup_usercode": "on"})");
+  job.host.withheld = "GetJobValueStore";
+  EXPECT_EQ(job.hook.Deliver(kStartDocPost), HookStatus::GoOn);
+  EXPECT_EQ(job.host.job_values.removed, Texts());
+
+  job.host.withheld.clear();
   EXPECT_EQ(job.hook.Deliver(kStartDocPost), HookStatus::GoOn);
   EXPECT_EQ(job.host.job_values.removed,
             (Texts{L"userid", L"password", L"documentserver_password", L"username", L"filename",

@@ -179,6 +179,14 @@ TEST_F(PrintJobTest, APrinterWithoutADirectoryGetsNoPopups) {
   EXPECT_EQ(job.shown, Texts());
 }
 
+TEST_F(PrintJobTest, WithoutAProtectorNothingIsAskedOrKept) {
+  TestJob job(driver, kThreePopups);
+  job.host.withheld = "GetValueProtector";
+  EXPECT_EQ(job.Start(PressOk), HookStatus::GoOn);
+  EXPECT_EQ(job.shown, Texts());
+  EXPECT_TRUE(job.Remembered().empty());
+}
+
 TEST_F(PrintJobTest, OnlyArabicIsMirroredAndOnlyWhenThePrinterSaysSo) {
   TestJob job(driver, R"({"popup_usercode": "on", "rtl_language_support": ""})");
   const struct {

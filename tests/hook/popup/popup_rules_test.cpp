@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "common/storage/compression.h"
+#include "common/system/system_info.h"
 #include "hook/popup/one_time.h"
 #include "hook/popup/popup_controller.h"
 #include "hook/popup/popup_item.h"
 #include "hook/popup/vasko_storage.h"
+#include "tests/support/swapped_import.h"
 #include "tests/support/test_job.h"
 #include "tests/support/test_module.h"
 
@@ -112,6 +114,31 @@ TEST(PopupRules, APopupIsKnownByWhatFollowsItsPrefix) {
                {L"usercode", false},
                {L"popup_", false}};
   for (const auto& c : cases) EXPECT_EQ(controller.IsItemEnabled(c.name), c.enabled) << c.name;
+}
+
+// A failed logon may count against the account, so the user's password is tried only where it matters.
+TEST(PopupRules, TheCredentialsAreTriedOnlyWhenSignOnIsInForce) {
+  int logons = 0;
+  const SwappedImport<decltype(LogonUserW)> logon("LogonUserW", [&](auto...) {
+    ++logons;
+    return FALSE;
+  });
+  const struct {
+    const char* features;
+    int logons;
+  } cases[] = {{R"({"userauthentication": "off"})", 0},
+               {R"({"userauthentication": "on", "enableuserauthentication": "notsupport"})", 0},
+               {R"({"userauthentication": "on", "rad": "on"})", 1}};
+  for (const auto& c : cases) {
+    Setting setting(c.features);
+    setting.host.caps.Load(R"({"loginusername": "", "loginpassword": "secret"})");
+    setting.host.caps[L"loginusername"].value = GetCurrentUserName();
+    PopupController controller(setting.module.Get(), &setting.host.lock, setting.store.get());
+    controller.Init(&setting.host.printer, &setting.host.databases);
+    logons = 0;
+    EXPECT_FALSE(controller.IsItemEnabled(L"popup_singlesignon")) << c.features;
+    EXPECT_EQ(logons, c.logons) << c.features;
+  }
 }
 
 TEST(PopupRules, BlankEmptiesAValueUnlessABuiltInRuleSaysOtherwise) {

@@ -125,7 +125,8 @@ std::shared_ptr<DI::Component> DIContainerImpl::FindOrAppendNamed(const std::wst
 }
 
 void DIContainerImpl::RegisterObject(const NamedObject& object) {
-  if (IsLoading()) return;
+  // Only a complete layout is ever built or released, so nothing else may hold on to the screen.
+  if (state_ != State::Complete) return;
   if (const auto known = FindNode(objects_, object.name)) return known->Set(object.type, object.object);
 
   const auto node = std::make_shared<DI::Object>(object.type, object.object);

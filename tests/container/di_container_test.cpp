@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "container/dij_loader.h"
 #include "tests/container/describe.h"
@@ -212,6 +213,22 @@ TEST_F(Layout, ReleaseLetsGoAndTheNextScreenStartsAfresh) {
   const auto second = layout.Get<Widget>(L"main");
   EXPECT_FALSE(second->dialog);
   EXPECT_TRUE(second->params->GetObject<Outsider>(L"screen", L"Screen::.*"));
+}
+
+// A file that loads no component, such as a list or a script that never sets one up, still has a container.
+TEST_F(Layout, EmptyLayoutKeepsNoRegisteredObject) {
+  for (const char* text : {"[1, 2]", R"("text")"}) {
+    const auto contents = std::make_shared<DIContainerImpl>(registry_);
+    DijLoader(nullptr).LoadText(*contents, L"main", text);
+    DIContainer layout(contents);
+    auto screen = std::make_shared<Outsider>();
+    const std::weak_ptr<Outsider> watched = screen;
+    layout.RegisterObject({L"screen", L"Screen::Dialog", std::exchange(screen, nullptr)});
+    layout.Resolve();
+    EXPECT_FALSE(layout.Get(L"main"));
+    layout.Release();
+    EXPECT_TRUE(watched.expired()) << text;
+  }
 }
 
 TEST_F(Layout, ParameterOfTheLayoutHidesARegisteredObject) {

@@ -11,12 +11,22 @@
 #include "gui/command.h"
 #include "gui/components/gui_container.h"
 #include "gui/screen_if.h"
+#include "model/coordinator.h"
 #include "model/screen_model.h"
 #include "tests/support/dialog_driver.h"
 
 inline bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b); }
 
 namespace vasko {
+
+// Stands where a component's coordinator would, and counts what the component reports.
+struct ReportCounter : Coordinator {
+  ReportCounter() : Coordinator(L"box", nullptr, nullptr) {}
+  std::wstring GetClassName() const override { return L"ReportCounter"; }
+  void OnGuiChanged() override { ++reports; }
+
+  int reports = 0;
+};
 
 class BareScreen : public ScreenIF {
  public:

@@ -5,21 +5,12 @@
 
 #include "gui/components/combo_box_component.h"
 #include "gui/components/up_down_box_component.h"
-#include "model/coordinator.h"
 #include "tests/gui/bare_screen.h"
 
 namespace vasko {
 namespace {
 
 using Texts = std::vector<std::wstring>;
-
-struct Listener : Coordinator {
-  Listener() : Coordinator(L"box", nullptr, nullptr) {}
-  std::wstring GetClassName() const override { return L"Listener"; }
-  void OnGuiChanged() override { ++reports; }
-
-  int reports = 0;
-};
 
 class SpinBoxTest : public testing::Test {
  protected:
@@ -36,7 +27,7 @@ class SpinBoxTest : public testing::Test {
   }
 
   BareScreen screen_;
-  const std::shared_ptr<Listener> listener_ = std::make_shared<Listener>();
+  const std::shared_ptr<ReportCounter> listener_ = std::make_shared<ReportCounter>();
   const std::shared_ptr<UpDownBoxComponent> box_ =
       screen_.Add(UpDownBoxComponent::Create(L"box", {0, 0, 80, 14}, screen_.site, listener_));
   HWND entry_ = nullptr;
@@ -113,7 +104,7 @@ class ComboBoxComponentTest : public testing::Test {
   int Chosen() const { return static_cast<int>(SendMessageW(list_, CB_GETCURSEL, 0, 0)); }
 
   BareScreen screen_;
-  const std::shared_ptr<Listener> listener_ = std::make_shared<Listener>();
+  const std::shared_ptr<ReportCounter> listener_ = std::make_shared<ReportCounter>();
   const std::shared_ptr<ComboBoxComponent> box_ =
       screen_.Add(ComboBoxComponent::Create(L"list", {0, 0, 120, 14}, screen_.site, listener_));
   HWND list_ = nullptr;

@@ -7,14 +7,6 @@
 namespace vasko {
 namespace {
 
-struct Listener : Coordinator {
-  Listener() : Coordinator({}, nullptr, nullptr) {}
-  std::wstring GetClassName() const override { return L"Listener"; }
-  void OnGuiChanged() override { ++changes; }
-
-  int changes = 0;
-};
-
 // A bar from 0 to `maximum` with a page of 100.
 struct Bar {
   Bar(int step, bool coarse, int maximum = 1000)
@@ -23,7 +15,7 @@ struct Bar {
     box->RefreshText();
     box->SetPageWindow(box->GetHwnd());
     box->SetRange(maximum, 0, step, 0);
-    listener->changes = 0;
+    listener->reports = 0;
   }
 
   int Scroll(WORD code) const {
@@ -33,7 +25,7 @@ struct Bar {
   }
 
   BareScreen screen;
-  const std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+  const std::shared_ptr<ReportCounter> listener = std::make_shared<ReportCounter>();
   const std::shared_ptr<ScrollBoxComponent> box;
 };
 
@@ -45,7 +37,7 @@ TEST(ScrollBox, FineStepsAreLinesOfOneAndPagesOfATwentieth) {
   EXPECT_EQ(bar.Scroll(SB_PAGEDOWN), 901);
   bar.box->SetDisabled(false);
   EXPECT_EQ(bar.Scroll(SB_TOP), 901);
-  EXPECT_EQ(bar.listener->changes, 4);
+  EXPECT_EQ(bar.listener->reports, 4);
 
   // Fewer than twenty positions still move by one.
   Bar short_bar(0, false, 118);
@@ -64,7 +56,7 @@ TEST(ScrollBox, TheBarFollowsItsBuddyAndCoarseStepsHoldBackSmallMoves) {
     RetypeText(buddy, move.position);
     EXPECT_EQ(GetScrollPos(bar.box->GetHwnd(), SB_CTL), std::stoi(move.position));
     bar.Scroll(SB_ENDSCROLL);
-    EXPECT_EQ(bar.listener->changes, move.changes) << move.position;
+    EXPECT_EQ(bar.listener->reports, move.changes) << move.position;
   }
 }
 

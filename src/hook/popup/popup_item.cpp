@@ -211,9 +211,9 @@ void PopupItem::MergeStoredValues(Bytes& fresh_values, const PopupNames& popups)
 
 void PopupItem::ClearSensitiveValues(JobValueStoreIF* job_values) {
   if (!job_values) return;
-  IgnoringErrors([&] {
-    for (const wchar_t* name : kSensitiveValues) job_values->RemoveValue(name);
-  });
+  // Each name on its own: a removal that fails must not leave the later ones, passwords among them, in the
+  // job.
+  for (const wchar_t* name : kSensitiveValues) IgnoringErrors([&] { job_values->RemoveValue(name); });
 }
 
 }  // namespace vasko

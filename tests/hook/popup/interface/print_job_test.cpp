@@ -1,6 +1,8 @@
 // Whole print jobs through the library as it ships.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/system/system_info.h"
 #include "hook/popup/modal_owner.h"
 #include "tests/support/message_boxes.h"
@@ -15,6 +17,23 @@ constexpr wchar_t kJobType[] = L"dialog_jobtype_popup";
 constexpr wchar_t kUserCode[] = L"dialog_usercode";
 constexpr wchar_t kAuthentication[] = L"dialog_authentication";
 constexpr wchar_t kBillingCode[] = L"dialog_billingcode";
+
+// The values that the start of a document takes out of the job, in order.
+const Texts kSensitiveValues = {L"userid",
+                                L"password",
+                                L"documentserver_password",
+                                L"username",
+                                L"filename",
+                                L"documentserver_filename",
+                                L"usercode",
+                                L"loginusername",
+                                L"loginpassword",
+                                L"billingcode",
+                                L"documentserver_folderpassword",
+                                L"documentserver_foldernumber",
+                                L"userid_type",
+                                L"userdomainname",
+                                L"pdldataencrypt_password"};
 
 constexpr char kThreePopups[] =
     R"({"popup_billingcode": "on", "ui_popup_usercode": "on", "popup_jobtype": "on",
@@ -165,11 +184,19 @@ TEST_F(PrintJobTest, SensitiveValuesAreRemovedAfterTheStartWhenAPopupIsOn) {
 
   job.host.withheld.clear();
   EXPECT_EQ(job.hook.Deliver(kStartDocPost), HookStatus::GoOn);
-  EXPECT_EQ(job.host.job_values.removed,
-            (Texts{L"userid", L"password", L"documentserver_password", L"username", L"filename",
-                   L"documentserver_filename", L"usercode", L"loginusername", L"loginpassword",
-                   L"billingcode", L"documentserver_folderpassword", L"documentserver_foldernumber",
-                   L"userid_type", L"userdomainname", L"pdldataencrypt_password"}));
+  EXPECT_EQ(job.host.job_values.removed, kSensitiveValues);
+}
+
+TEST_F(PrintJobTest, ARemovalThatFailsLeavesNoLaterValueInTheJob) {
+  TestJob job(driver, R"({"popup_usercode": "on"})");
+  for (void (*fail)() : {RaiseStructuredException, ProcessorFault}) {
+    job.host.job_values.removed.clear();
+    job.host.log.on_call = [fail, failed = false](std::string_view operation) mutable {
+      if (operation == "RemoveValue" && !std::exchange(failed, true)) fail();
+    };
+    EXPECT_EQ(job.hook.Deliver(kStartDocPost), HookStatus::GoOn);
+    EXPECT_EQ(job.host.job_values.removed, Texts(kSensitiveValues.begin() + 1, kSensitiveValues.end()));
+  }
 }
 
 TEST_F(PrintJobTest, APrinterWithoutADirectoryGetsNoPopups) {

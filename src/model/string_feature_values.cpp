@@ -95,7 +95,8 @@ void StringFeatureValues::Commit(const std::vector<std::wstring>& names) {
 std::wstring StringFeatureValues::WriteJson(const FeatureValues& values) {
   std::wstring text;
   for (const auto& [name, value] : values) {
-    text += (text.empty() ? L"{\"" : L",\"") + name + L"\":\"" + EscapeJsonString(value) + L'"';
+    text +=
+        (text.empty() ? L"{\"" : L",\"") + EscapeJsonString(name) + L"\":\"" + EscapeJsonString(value) + L'"';
   }
   return text.empty() ? text : text + L'}';
 }

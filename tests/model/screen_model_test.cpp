@@ -81,6 +81,15 @@ TEST_F(Model, KeepsTypedTextFromTheHostUntilApplied) {
   EXPECT_EQ(host_.caps.requests, (Texts{L"SetMultiple ", LR"(SetMultiple {"user":"a\"\/\\"})"}));
 }
 
+TEST_F(Model, HandsTheHostANameThatNeedsEscapes) {
+  const std::wstring name = L"say \"hi\"\\";
+  host_.caps.Load(R"({"say \"hi\"\\": {"type": "string", "value": "old"}})");
+  model_->RegisterFeature(name, true);
+  EXPECT_TRUE(model_->SetFeatureValue(name, L"new", false));
+  model_->Apply(false);
+  EXPECT_EQ(host_.caps[name].value, L"new");
+}
+
 TEST_F(Model, HostsTextShowsThroughAnEmptyForcedOrReloadedOne) {
   RegisterFeatures();
   model_->SetFeatureValue(L"user", L"", false);

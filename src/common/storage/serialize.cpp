@@ -83,7 +83,7 @@ std::wstring Serialize::FormatValues(const std::vector<std::wstring>& names) con
     const auto value = ReadCapsValue(caps_, name);
     if (!value) continue;
     if (!members.empty()) members += L',';
-    members += L'"' + name + L"\":\"" + EscapeJsonString(*value) + L'"';
+    members += L'"' + EscapeJsonString(name) + L"\":\"" + EscapeJsonString(*value) + L'"';
   }
   return L'{' + members + L'}';
 }

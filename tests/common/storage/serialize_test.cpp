@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/storage/compression.h"
+#include "common/storage/stream_access.h"
 #include "common/system/file_util.h"
 #include "tests/support/test_host.h"
 #include "tests/support/test_module.h"
@@ -38,6 +39,19 @@ class SerializeValues : public testing::Test {
 TEST_F(SerializeValues, WritesTheJobCodeValuesInTheOrderOfTheFeatures) {
   ShipFilter(R"({"jobcode": ["d", "c", "b", "unknown", 5, ""], "device": ["a", "b"], "later": ["c"]})");
   EXPECT_EQ(WrittenText(), "{\"b\":\"q\\\"\\/\\n\xC3\xA4\",\"d\":\"\"}");
+}
+
+TEST_F(SerializeValues, ReadsBackANameThatNeedsEscapes) {
+  const std::wstring name = L"say \"hi\"\\";
+  host_.caps.Load(R"({"say \"hi\"\\": "there"})");
+  ShipFilter(R"({"jobcode": ["a", "say \"hi\"\\"]})");
+  const auto serialize = Create();
+  Bytes block;
+  ASSERT_TRUE(serialize && serialize->Write(block));
+  const auto stored = StreamAccess::Create(&block);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->GetString(name), L"there");
+  EXPECT_EQ(stored->GetString(L"a"), L"1");
 }
 
 TEST_F(SerializeValues, LeavesOutAFeatureWithoutAValue) {

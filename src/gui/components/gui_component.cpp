@@ -139,7 +139,7 @@ void GuiComponent::SetText(const std::wstring& text) {
 }
 
 bool GuiComponent::TakeFocus() {
-  if (!IsEnabled()) return false;
+  if (!IsWithinReach()) return false;
   SetFocus(window_);
   return true;
 }

@@ -1,5 +1,7 @@
 #include "gui/coordinators/display_switcher.h"
 
+#include "gui/components/push_button_component.h"
+#include "gui/coordinators/command_invoker.h"
 #include "tests/gui/bare_screen.h"
 #include "tests/support/test_host.h"
 
@@ -34,6 +36,29 @@ TEST(DisplaySwitcher, ShowsOneMemberFromTheStartAndAfterItsTargetWasHidden) {
     model->NotifyObservers();
     EXPECT_EQ(LookOf(*a) + ' ' + LookOf(*otherwise), step.looks) << &step - steps;
   }
+}
+
+TEST(DisplaySwitcher, TheFocusPassesOverAMemberThatIsNotShown) {
+  TestHost host(R"({"mode": {"type": "pickone", "options": ["a", "b"]}})");
+  host.caps[L"mode"].value = L"b";
+  BareScreen screen;
+  const auto model = MakeModel(&host.databases);
+  const auto switcher = DisplaySwitcher::Create(L"mode", model, screen.window);
+  const auto invoker = CommandInvoker::Create(L"button", nullptr, nullptr);
+  const auto button =
+      screen.Add(PushButtonComponent::Create(L"button", {0, 30, 60, 20}, screen.site, invoker));
+  const auto a = screen.Add(std::make_shared<PlainEdit>(L"a", screen.site));
+  const auto b = screen.Add(std::make_shared<PlainEdit>(L"b", screen.site));
+  switcher->AddMember(L"a", a);
+  switcher->AddMember(L"b", b);
+  screen.root->RefreshText();
+  model->NotifyObservers();
+  ASSERT_EQ(LookOf(*a) + ' ' + LookOf(*b), "hidden enabled");
+
+  invoker->SetCommand(MakeCommand(button, &GuiComponent::SetHidden));
+  Click(button->GetHwnd());
+  EXPECT_EQ(GetFocus(), b->GetHwnd());
+  EXPECT_FALSE(a->TakeFocus());
 }
 
 TEST(DisplaySwitcher, CanHaveTheModelNotifyOnceMoreAfterASwitch) {

@@ -1,6 +1,7 @@
 // A real LocalStorage over a real zip archive, made from files that a test writes inline.
 #include "tests/support/test_storage.h"
 
+#include <cwchar>
 #include <utility>
 
 #include "common/system/driver_folders.h"
@@ -32,5 +33,17 @@ std::wstring TestStorage::SharedFolder() const {
 }
 
 std::wstring TestStorage::ArchivePath() const { return folder_.Path(L"module.cfz"); }
+
+DataFolderWithoutRoot::DataFolderWithoutRoot(const std::wstring& name)
+    : data_folder_("SHGetSpecialFolderPathW", [name](HWND, LPWSTR folder, int, BOOL) {
+        return !name.empty() && std::wcscpy(folder, name.c_str());
+      }) {
+  SetCurrentDirectoryW(current_.Path().c_str());
+}
+
+DataFolderWithoutRoot::~DataFolderWithoutRoot() {
+  SetCurrentDirectoryW(ProgramFolder().c_str());
+  RemoveTree(current_.Path().substr(0, 3) + L"QORVA_DRV");
+}
 
 }  // namespace vasko

@@ -1,6 +1,10 @@
 // A real LocalStorage over a real zip archive, made from files that a test writes inline.
 #pragma once
 
+#include "common/util/win32.h"
+
+#include <shlobj.h>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -9,6 +13,7 @@
 
 #include "common/storage/local_storage.h"
 #include "tests/support/scratch.h"
+#include "tests/support/swapped_import.h"
 
 namespace vasko {
 
@@ -48,6 +53,21 @@ class TestStorage {
   std::wstring name_ = UniqueName(L"Storage");
   std::vector<std::wstring> extensions_;
   std::shared_ptr<LocalStorage> storage_;
+};
+
+// While it lives, the program's shared application-data folder is `name`, and cannot be had when that is
+// empty: the user's folders come out without their drive or their root. What lands where those lead, in the
+// current folder or at the root of its drive, goes with it.
+class DataFolderWithoutRoot {
+ public:
+  explicit DataFolderWithoutRoot(const std::wstring& name);
+  ~DataFolderWithoutRoot();
+  DataFolderWithoutRoot(const DataFolderWithoutRoot&) = delete;
+  DataFolderWithoutRoot& operator=(const DataFolderWithoutRoot&) = delete;
+
+ private:
+  ScratchFolder current_;
+  SwappedImport<decltype(SHGetSpecialFolderPathW)> data_folder_;
 };
 
 }  // namespace vasko

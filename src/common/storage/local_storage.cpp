@@ -105,7 +105,7 @@ std::optional<Json::Value> LocalStorage::LoadUserDocument(const std::wstring& fo
 
 bool LocalStorage::WriteUserFile(ByteView bytes, const std::wstring& folder, const std::wstring& name) {
   const std::wstring path = RelativeFilePath(folder, name);
-  if (StaysInsideFolder(path) && FileUtil::Write(UserFolder() + path, bytes)) return true;
+  if (const auto file = UserFilePath(path); file && FileUtil::Write(*file, bytes)) return true;
   unsaved_copies_.insert_or_assign(path, Bytes(bytes.begin(), bytes.end()));
   return false;
 }
@@ -134,13 +134,20 @@ Json::Value LocalStorage::LoadDocument(const std::wstring& folder, const std::ws
   return shipped ? *shipped : Json::Value();
 }
 
+// An empty folder, or one without its drive, would have Windows take the application's current folder.
+std::optional<std::wstring> LocalStorage::UserFilePath(const std::wstring& relative_path) {
+  if (!IsFullPath(UserFolder()) || !StaysInsideFolder(relative_path)) return std::nullopt;
+  return UserFolder() + relative_path;
+}
+
 bool LocalStorage::IsOnDisk(const std::wstring& relative_path) {
-  return StaysInsideFolder(relative_path) && FileUtil::Exists(UserFolder() + relative_path);
+  const auto file = UserFilePath(relative_path);
+  return file && FileUtil::Exists(*file);
 }
 
 std::optional<Bytes> LocalStorage::ReadUserFile(const std::wstring& relative_path) {
-  Bytes bytes;
-  if (IsOnDisk(relative_path) && FileUtil::Read(UserFolder() + relative_path, bytes)) return bytes;
+  const auto file = UserFilePath(relative_path);
+  if (Bytes bytes; file && FileUtil::Exists(*file) && FileUtil::Read(*file, bytes)) return bytes;
   const auto copy = unsaved_copies_.find(relative_path);
   if (copy == unsaved_copies_.end()) return std::nullopt;
   return copy->second;

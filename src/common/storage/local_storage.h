@@ -88,6 +88,8 @@ class LocalStorage {
   LocalStorage(std::wstring first_name, std::wstring second_name);
 
   Json::Value LoadDocument(const std::wstring& folder, const std::wstring& name);
+  // None for a path that leaves the user's folder, or without a full user folder.
+  std::optional<std::wstring> UserFilePath(const std::wstring& relative_path);
   bool IsOnDisk(const std::wstring& relative_path);
   std::optional<Bytes> ReadUserFile(const std::wstring& relative_path);
 

@@ -1,17 +1,14 @@
 // Files made from an archive, which carry the archive's time.
 #include "common/storage/stamped_file.h"
 
-#include "common/util/win32.h"
-
-#include <shlwapi.h>
-
 #include "common/system/file_util.h"
+#include "common/system/path_text.h"
 
 namespace vasko {
 
 bool WriteStampedFile(const std::wstring& path, ByteView bytes, const DateTime& stamp) {
   // The name of its folder could not be had, and the current folder is the application's.
-  if (PathIsRelativeW(path.c_str())) return false;
+  if (!IsFullPath(path)) return false;
   return FileUtil::Write(path, bytes) && FileUtil::SetTimes(path, stamp);
 }
 

@@ -47,6 +47,8 @@ std::optional<Bytes> UserRegistoryStorage::Read(const std::wstring& sub_key, con
     if (!StaysInsideFolder(file)) return std::nullopt;
     const std::wstring user_folder =
         GetUserDriverFolder(driver_name_, printer_folder_name_, /*no_user=*/false);
+    // Without it, Windows would look in the application's current folder.
+    if (!IsFullPath(user_folder)) return std::nullopt;
     Bytes bytes;
     if (!FileUtil::Read(user_folder + fallback_folder + L'\\' + file, bytes)) return std::nullopt;
     return bytes;

@@ -83,4 +83,13 @@ bool StaysInsideFolder(std::wstring_view relative) {
   return true;
 }
 
+bool IsFullPath(std::wstring_view path) {
+  const auto is_separator = [&](std::size_t at) {
+    return at < path.size() && (path[at] == L'\\' || path[at] == L'/');
+  };
+  const wchar_t letter = path.empty() ? L'\0' : path[0] | 0x20;
+  const bool has_drive = letter >= L'a' && letter <= L'z' && path.size() > 1 && path[1] == L':';
+  return has_drive ? is_separator(2) : is_separator(0) && is_separator(1);
+}
+
 }  // namespace vasko

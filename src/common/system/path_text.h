@@ -23,4 +23,8 @@ std::wstring ResolvePath(const std::wstring& base, const std::wstring& relative)
 // it never climbs above it, and names no drive, stream or device. Pass all that is appended, as one text.
 bool StaysInsideFolder(std::wstring_view relative);
 
+// Whether the path names its drive or server and starts at its root. Windows completes any other, "\a" and
+// "C:a" among them, from the process's current drive and folder, which are the printing application's.
+bool IsFullPath(std::wstring_view path);
+
 }  // namespace vasko

@@ -121,6 +121,21 @@ TEST(LocalStorage, StaysInsideTheUsersFolder) {
   EXPECT_EQ(storage.UserFile(L"..\\other\\doc.json"), "[\"theirs\"]");
 }
 
+TEST(LocalStorage, ReadsAndWritesNoUserFileWithoutAFullUserFolder) {
+  for (const wchar_t* data_folder : {L"", L"data"}) {
+    TestStorage storage({{"doc.json", R"({"a":1})"}});
+    const DataFolderWithoutRoot without_root(data_folder);
+    // Where the user's folder now leads.
+    storage.PutUserFile(L"doc.json", R"({"a":2})");
+
+    EXPECT_FALSE(storage->Exists(L"", L"doc", Layer::User)) << data_folder;
+    EXPECT_EQ(Text(storage->GetDocument(L"", L"doc")), R"({"a":1})") << data_folder;
+    EXPECT_FALSE(storage->Save(L"", L"doc", /*styled=*/false)) << data_folder;
+    EXPECT_EQ(storage.UserFile(L"doc.json"), R"({"a":2})") << data_folder;
+    EXPECT_EQ(Text(storage->ReadFile(L"", L"doc", Layer::User)), "{\"a\":1}\n") << data_folder;
+  }
+}
+
 TEST(LocalStorage, SnapshotsNest) {
   TestStorage storage({{"late.json", "[0]"}});
   const auto set = [&](int value) {

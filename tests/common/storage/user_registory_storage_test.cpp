@@ -12,6 +12,7 @@
 #include "common/system/registry_util.h"
 #include "tests/support/scratch.h"
 #include "tests/support/swapped_import.h"
+#include "tests/support/test_storage.h"
 
 namespace vasko {
 namespace {
@@ -60,6 +61,15 @@ TEST_F(UserRegistoryStorageTest, FallsBackToAFileInTheUsersFolder) {
   EXPECT_EQ(storage->Read(L"shortcut\\", L"P1.json", L"gui", L""), ToBytes("file"));
   EXPECT_FALSE(storage->Read(L"shortcut\\", L"P1", L"gui", L""));
   EXPECT_FALSE(storage->Read(L"shortcut\\", L"..\\outside", L"gui", L"json"));
+}
+
+TEST_F(UserRegistoryStorageTest, ReadsNoFileWithoutAFullUserFolder) {
+  for (const wchar_t* data_folder : {L"", L"data"}) {
+    const DataFolderWithoutRoot without_root(data_folder);
+    // Where the user's folder now leads.
+    WriteWholeFile(GetUserDriverFolder(driver_, L"F", false) + L"gui\\P1.json", "file");
+    EXPECT_FALSE(Open(L"P", L"F")->Read(L"shortcut\\", L"P1", L"gui", L"json")) << data_folder;
+  }
 }
 
 BOOL WINAPI PretendSystemAccount(LPWSTR name, LPDWORD) { return std::wcscpy(name, L"SYSTEM") != nullptr; }

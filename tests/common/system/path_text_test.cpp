@@ -40,6 +40,15 @@ TEST(StaysInsideFolder, RefusesWaysOut) {
   }
 }
 
+TEST(IsFullPath, WantsADriveOrAServerAndTheRoot) {
+  for (const auto path : {L"C:\\", L"z:/a", L"\\\\server\\share\\a", L"//server/share", L"\\\\?\\C:\\a"}) {
+    EXPECT_TRUE(IsFullPath(path)) << path;
+  }
+  for (const auto path : {L"", L"a\\b", L"\\QORVA_DRV\\a", L"/a", L"C:", L"C:a", L"1:\\a", L".\\a"}) {
+    EXPECT_FALSE(IsFullPath(path)) << path;
+  }
+}
+
 TEST(StaysInsideFolder, AgreesWithWindowsOnEveryShortName) {
   constexpr auto kAlphabet = L"a. \\/"sv;
   const std::wstring folder = L"C:\\outer\\inner\\";

@@ -6,7 +6,7 @@ namespace vasko {
 void ElementBuilder::Build(const std::wstring& name, const Params& params) {
   const auto context = params.GetObject<ScreenContext>(L"context");
   const auto screen = params.GetObject<Screen>(L"screen");
-  if (!context || !screen) return;
+  if (!context) return;
   SetProduct(BuildElement(
       {name, params, *context, screen, context->MakeComponentSite(), context->GetScreenModel()}));
 }

@@ -22,12 +22,14 @@ namespace vasko {
 // Of edit boxes, lists, buttons and texts, in layout units.
 constexpr int kStandardHeight = 22;
 
-// One element of a layout while it is built, and the screen that it is for. Nothing in it is missing.
+// One element of a layout while it is built, and the screen that it is for.
 struct Element {
   const std::wstring& name;
   const Params& params;
   const ScreenContext& context;
-  // Only a dialog's elements find a dialog here: std::dynamic_pointer_cast<Screen::Dialog>(screen).
+  // Null where the layout gives the element a "screen" of its own; the element then goes without what needs
+  // the screen. Only a dialog's elements find a dialog here:
+  // std::dynamic_pointer_cast<Screen::Dialog>(screen).
   const std::shared_ptr<Screen>& screen;
   // What component creators take, and with its parent window what coordinators take.
   const ComponentSite site;
@@ -36,7 +38,7 @@ struct Element {
 
 class ElementBuilder : public ComponentBuilder {
  public:
-  // Builds nothing when the layout has hidden the "context" or the "screen".
+  // Builds nothing when the layout has hidden the "context".
   void Build(const std::wstring& name, const Params& params) final;
 
  private:

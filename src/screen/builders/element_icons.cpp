@@ -67,7 +67,8 @@ std::shared_ptr<BalloonIconComponent> AttachElementBalloon(ComponentBuilder& bui
                                                            const ComponentGeometry& geometry,
                                                            int vertical_offset, bool shown_by_coordinator) {
   return PassingOnlyBadAlloc([&]() -> std::shared_ptr<BalloonIconComponent> {
-    if (!element.params.GetBoolean(L"balloon", true)) return nullptr;
+    // The balloon opens its screen from this one.
+    if (!element.params.GetBoolean(L"balloon", true) || !element.screen) return nullptr;
 
     const ComponentSite& site = element.site;
     const auto coordinator = builder.Keep(

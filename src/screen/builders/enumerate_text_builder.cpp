@@ -30,9 +30,12 @@ std::shared_ptr<TextComponent> MakeText(const Element& element) {
   if (params.GetBoolean(L"h_scroll", true)) geometry.style |= WS_HSCROLL | ES_AUTOHSCROLL;
   if (params.GetBoolean(L"v_scroll", true)) geometry.style |= WS_VSCROLL | ES_AUTOVSCROLL;
 
-  // A text of several lines keeps these two keys from the dialog.
-  const KeyCommands keys = {.enter = MakeCommand(element.screen, &Screen::OnOk),
-                            .escape = MakeCommand(element.screen, &Screen::Close)};
+  // A text of several lines keeps these two keys from the dialog. Without the screen they are the control's.
+  KeyCommands keys;
+  if (element.screen) {
+    keys = {.enter = MakeCommand(element.screen, &Screen::OnOk),
+            .escape = MakeCommand(element.screen, &Screen::Close)};
+  }
   return params.GetString(L"control_style") == L"editbox"
              ? TextComponent::Create(element.name, geometry, element.site, keys)
              : RichTextComponent::Create(element.name, geometry, element.site, keys);

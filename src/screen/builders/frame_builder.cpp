@@ -21,6 +21,7 @@ class FrameBuilder : public ElementBuilder {
 
  private:
   ProductPtr BuildElement(const Element& element) override {
+    if (!element.screen) return nullptr;
     const ComponentGeometry geometry = ReadGeometry(element.params);
     const DWORD options = element.params.GetBoolean(L"frame_edge", true) ? SubScreenOption::FrameEdge : 0;
     sub_screen_ = MakeShared(new Screen::SubScreen(element.context.MakeScreenParams(), geometry,

@@ -133,6 +133,7 @@ class HelpPushButtonBuilder : public PushButtonBuilder {
 
 class RestoreDefaultsPushButtonBuilder : public PushButtonBuilder {
   std::shared_ptr<CommandInvoker> MakeInvoker(const Element& element) override {
+    if (!element.screen) return nullptr;
     return CommandInvoker::Create(element.name, element.model,
                                   MakeCommand(element.screen, &Screen::ResetModel));
   }

@@ -45,7 +45,6 @@ TEST_F(StaticElementsTest, StandWhereTheLayoutSays) {
     {"type": "Gui::StaticText", "name": "flat", "params": {"y": 290, "width": 90, "height": 0}},
     {"type": "Gui::Line", "name": "dot", "params": {"x": 5, "y": 300}},
     {"type": "Gui::StaticText", "name": "no_context", "params": {"context": 1}},
-    {"type": "Gui::StaticText", "name": "no_screen", "params": {"screen": "module::hello"}},
     {"type": "Gui::Unknown", "name": "unknown"})");
   RunDialog(L"main", [](HWND window) {
     ExpectControls(window, {{L"Job", 5, 6, 300, 200},

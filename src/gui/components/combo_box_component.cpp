@@ -102,7 +102,7 @@ void ComboBoxComponent::AdoptInnerWindow() {
 }
 
 bool ComboBoxComponent::TakeFocus() {
-  if (!inner_window_ || !IsWithinReach()) return false;
+  if (!inner_window_ || !IsReachable()) return false;
   SetFocus(inner_window_);
   return true;
 }

@@ -7,7 +7,6 @@
 
 #include "gui/components/input_class.h"
 #include "gui/components/input_field.h"
-#include "gui/screen_if.h"
 
 namespace vasko {
 
@@ -64,9 +63,6 @@ class EditBoxComponent : public InputField {
 
   // For a character that is taken out of the text again: the caret steps back, and the user hears it.
   void RejectCharacter() { RejectCharacters(1); }
-  // Concealed, or on a sub-screen that is: the user can neither see the box nor mend what is in it.
-  bool IsOutOfSight() const { return !IsShown() || IsInHiddenSubScreen(parent_window_); }
-  bool IsReachable() const { return IsEnabled() && !IsOutOfSight(); }
   bool FitsLengthLimits(const std::wstring& text) const;
   bool IsForbidden(const std::wstring& text) const;
 

@@ -139,10 +139,12 @@ void GuiComponent::SetText(const std::wstring& text) {
 }
 
 bool GuiComponent::TakeFocus() {
-  if (!IsWithinReach()) return false;
+  if (!IsReachable()) return false;
   SetFocus(window_);
   return true;
 }
+
+bool GuiComponent::IsOutOfSight() const { return !shown_ || IsInHiddenSubScreen(parent_window_); }
 
 void GuiComponent::MoveFocusNext(const std::shared_ptr<GuiComponent>& after) {
   const auto container = GetParentContainer();

@@ -73,7 +73,7 @@ class GuiComponent : public DIProduct, public std::enable_shared_from_this<GuiCo
   virtual void RefreshText();
   virtual void SetText(const std::wstring& text);
 
-  // Only a component within the user's reach takes the focus.
+  // Only a reachable component takes the focus.
   virtual bool TakeFocus();
   // With an empty `after`: has the container pass the focus to the next component that takes it.
   virtual void MoveFocusNext(const std::shared_ptr<GuiComponent>& after);
@@ -141,8 +141,10 @@ class GuiComponent : public DIProduct, public std::enable_shared_from_this<GuiCo
   // Tells the coordinator, if it still exists, that the user changed something.
   void NotifyCoordinator() const;
   std::shared_ptr<GuiContainer> GetParentContainer() const { return parent_container_.lock(); }
-  // Enabled and in sight. A concealed component keeps its window, and so does one on a hidden sub-screen.
-  bool IsWithinReach() const { return IsEnabled() && shown_ && IsWindowVisible(window_); }
+  // Concealed, or on a sub-screen that is: the user can neither see the component nor use it. Either way it
+  // keeps its window.
+  bool IsOutOfSight() const;
+  bool IsReachable() const { return IsEnabled() && !IsOutOfSight(); }
 
   std::weak_ptr<Coordinator> coordinator_;
   const HWND parent_window_;

@@ -152,10 +152,11 @@ class PersonalStorage final : public TextStorage {
   }
 
  private:
-  // Names come from stored lists, which anyone may have written.
+  // Names come from stored lists, which anyone may have written. A folder that is no full path would be the
+  // application's current one.
   std::optional<std::wstring> PathOf(const std::wstring& name) const {
     const std::wstring file = name + L".json";
-    if (!StaysInsideFolder(file)) return std::nullopt;
+    if (!IsFullPath(folder_) || !StaysInsideFolder(file)) return std::nullopt;
     return folder_ + file;
   }
 

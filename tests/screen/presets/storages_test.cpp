@@ -114,6 +114,23 @@ TEST_F(PresetStorageTest, RefusesANameThatLeadsOutOfTheFolder) {
   EXPECT_EQ(FileText(name), R"({"name": "Secret"})");
 }
 
+TEST_F(PresetStorageTest, KeepsNoFileWithoutAFullUserFolder) {
+  for (const wchar_t* data_folder : {L"", L"data"}) {
+    TestStorage storage;
+    const DataFolderWithoutRoot without_root(data_folder);
+    // Where the user's folder now leads.
+    const std::wstring file = storage->UserFolder() + L"gui\\shortcut\\p.json";
+    WriteWholeFile(file, R"({"name": "Stray"})");
+
+    const auto personal = MakePersonalStorage(auth, storage.Get(), L"", L"D", L"P", nullptr);
+    EXPECT_FALSE(personal->Exists(L"p")) << data_folder;
+    EXPECT_EQ(personal->GetString(L"p", L"name"), L"") << data_folder;
+    EXPECT_FALSE(personal->Save(L"p")) << data_folder;
+    EXPECT_FALSE(personal->Remove(L"p")) << data_folder;
+    EXPECT_EQ(ReadWholeFile(file), R"({"name": "Stray"})") << data_folder;
+  }
+}
+
 TEST_F(PresetStorageTest, WithoutPrinterDataOnlyFilesWork) {
   const auto local = JobParams().local_storage.lock();
   for (const auto& storage : {MakeSharedStorage(auth, nullptr, printer.name),

@@ -38,11 +38,13 @@ DataFolderWithoutRoot::DataFolderWithoutRoot(const std::wstring& name)
     : data_folder_("SHGetSpecialFolderPathW", [name](HWND, LPWSTR folder, int, BOOL) {
         return !name.empty() && std::wcscpy(folder, name.c_str());
       }) {
+  wchar_t folder[MAX_PATH] = L"";
+  previous_folder_.assign(folder, GetCurrentDirectoryW(MAX_PATH, folder));
   SetCurrentDirectoryW(current_.Path().c_str());
 }
 
 DataFolderWithoutRoot::~DataFolderWithoutRoot() {
-  SetCurrentDirectoryW(ProgramFolder().c_str());
+  SetCurrentDirectoryW(previous_folder_.c_str());
   RemoveTree(current_.Path().substr(0, 3) + L"QORVA_DRV");
 }
 

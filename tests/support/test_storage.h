@@ -66,6 +66,7 @@ class DataFolderWithoutRoot {
   DataFolderWithoutRoot& operator=(const DataFolderWithoutRoot&) = delete;
 
  private:
+  std::wstring previous_folder_;
   ScratchFolder current_;
   SwappedImport<decltype(SHGetSpecialFolderPathW)> data_folder_;
 };

@@ -146,8 +146,8 @@ bool LocalStorage::IsOnDisk(const std::wstring& relative_path) {
 }
 
 std::optional<Bytes> LocalStorage::ReadUserFile(const std::wstring& relative_path) {
-  const auto file = UserFilePath(relative_path);
-  if (Bytes bytes; file && FileUtil::Exists(*file) && FileUtil::Read(*file, bytes)) return bytes;
+  if (Bytes bytes; IsOnDisk(relative_path) && FileUtil::Read(*UserFilePath(relative_path), bytes))
+    return bytes;
   const auto copy = unsaved_copies_.find(relative_path);
   if (copy == unsaved_copies_.end()) return std::nullopt;
   return copy->second;
